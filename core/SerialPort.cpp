@@ -1,0 +1,12 @@
+#include "SerialPort.h"
+
+SerialPort::SerialPort(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SerialPort::~SerialPort() = default;
+
+void SerialPort::closePort()
+{
+}
