@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QObject>
+#include <QString>
 #include <QtGlobal>
 
 // The one bus link of the application and its signal hub.
@@ -21,6 +23,26 @@ public:
     // Closes the socket, if one is open. Called at shutdown before the
     // application object dies.
     void closeSocket();
+
+signals:
+    // Application signal hub: windows that do not know each other meet here.
+    void dataIsComming(quint8 *recvBuff, qint64 recvLength, QHostAddress addr, quint16 port);
+    void networkChanged(bool bSuccess, QString msg);
+    void threadStop();
+    void signalsChangeFontSize();
+    void signalsOpen(quint8 subnetId, quint8 devId, quint16 type);
+    void signalsClose(quint8 subnetId, quint8 devId);
+    void signalsUpdateStatus(quint8 subnetId, quint8 devId, quint16 type, bool status);
+    void signalsUpdateComment(int subnetId, int devId, QString comment);
+    void signalsUpdateAddress(int newSubnetId, int newDevId, quint16 device_type, int oldSubnetId, int oldDevId);
+    void signalsInformation(QString info);
+    void signalsPageIdChanged(QString id, QString name, QString prm1 = QString(), QString prm2 = QString());
+    void signalsPageCurrent(QString id, QString name, QString prm1 = QString(), QString prm2 = QString());
+    void signalsProjectStateChanged(QString projectName);
+    void signalsPageEnter(QString prm1 = QString(), QString prm2 = QString());
+    void signalsPageLeave(QString id);
+    void signalsPageRemoveMoodsInformation();
+    void signalsProjectClosed();
 
 private:
     quint8 m_subId = 0;
