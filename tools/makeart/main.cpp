@@ -9,6 +9,8 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPolygonF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
@@ -77,6 +79,171 @@ QImage drawGlyph(const QColor &c, const QString &text, int size)
     p.setPen(Qt::white);
     p.drawText(img.rect(), Qt::AlignCenter, text);
     return img;
+}
+
+// An opaque picture card: a filled, lightly shaded rectangle with a short
+// text in the middle ("_" for none). Used for photos and mood pictures.
+QImage drawCard(const QColor &c, const QString &text, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, c.lighter(130));
+    g.setColorAt(1, c.darker(130));
+    p.fillRect(img.rect(), g);
+    p.setPen(QPen(c.lighter(160), qMax(1, w / 40)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    if (text != QLatin1String("_")) {
+        QFont f;
+        f.setPixelSize(qMax(6, int(qMin(w, h) * 0.4)));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(img.rect(), Qt::AlignCenter, text);
+    }
+    return img;
+}
+
+// The curtain pad's buttons: a dark round button with a white symbol.
+QImage drawCurtain(const QString &role, int size)
+{
+    QImage img = canvas(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal s = size;
+    const bool symbol = role == QLatin1String("tilt") || role == QLatin1String("lift");
+    p.setPen(Qt::NoPen);
+    p.setBrush(symbol ? QColor("#37474f") : QColor("#1565c0"));
+    p.drawEllipse(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92));
+    p.setPen(QPen(Qt::white, s * 0.06, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    auto triangle = [&](bool up, qreal cy) {
+        QPolygonF t;
+        if (up)
+            t << QPointF(s * 0.5, cy - s * 0.12) << QPointF(s * 0.32, cy + s * 0.08) << QPointF(s * 0.68, cy + s * 0.08);
+        else
+            t << QPointF(s * 0.5, cy + s * 0.12) << QPointF(s * 0.32, cy - s * 0.08) << QPointF(s * 0.68, cy - s * 0.08);
+        p.drawPolygon(t);
+    };
+    auto slats = [&](qreal tilt) {
+        for (qreal y : {0.32, 0.5, 0.68})
+            p.drawLine(QPointF(s * 0.28, s * y - s * tilt), QPointF(s * 0.72, s * y + s * tilt));
+    };
+    if (role == QLatin1String("tilt")) {
+        slats(0.06);
+    } else if (role == QLatin1String("tilt_open")) {
+        slats(0.1);
+    } else if (role == QLatin1String("tilt_close")) {
+        slats(0.0);
+    } else if (role == QLatin1String("tilt_stop") || role == QLatin1String("lift_stop")) {
+        p.drawRect(QRectF(s * 0.36, s * 0.36, s * 0.28, s * 0.28));
+    } else if (role == QLatin1String("lift")) {
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(QPointF(s * 0.26, s * 0.26), QPointF(s * 0.74, s * 0.26));
+        p.drawRect(QRectF(s * 0.32, s * 0.26, s * 0.36, s * 0.4));
+        p.drawLine(QPointF(s * 0.5, s * 0.66), QPointF(s * 0.5, s * 0.76));
+    } else if (role == QLatin1String("lift_open")) {
+        triangle(true, s * 0.4);
+        triangle(true, s * 0.62);
+    } else if (role == QLatin1String("lift_close")) {
+        triangle(false, s * 0.38);
+        triangle(false, s * 0.6);
+    } else if (role == QLatin1String("lift_up")) {
+        triangle(true, s * 0.5);
+    } else if (role == QLatin1String("lift_down")) {
+        triangle(false, s * 0.5);
+    } else {
+        return QImage();
+    }
+    return img;
+}
+
+// Writes a single-frame GIF89a. Colours are cut to a 6x6x6 cube, pixels
+// less than half opaque become the transparent index 0. The image data is
+// LZW-coded with a clear code often enough that codes stay 9 bits wide,
+// which every decoder reads.
+QByteArray gifOf(const QImage &source)
+{
+    const QImage img = source.convertToFormat(QImage::Format_ARGB32);
+    const int w = img.width();
+    const int h = img.height();
+    QByteArray out("GIF89a");
+    auto le16 = [&out](int v) {
+        out.append(char(v & 0xFF));
+        out.append(char((v >> 8) & 0xFF));
+    };
+    le16(w);
+    le16(h);
+    out.append(char(0xF7)); // global table of 256 colours
+    out.append(char(0));
+    out.append(char(0));
+    for (int i = 0; i < 256; ++i) {
+        int r = 0, g = 0, b = 0;
+        if (i >= 1 && i <= 216) {
+            const int k = i - 1;
+            r = (k / 36) * 51;
+            g = ((k / 6) % 6) * 51;
+            b = (k % 6) * 51;
+        }
+        out.append(char(r));
+        out.append(char(g));
+        out.append(char(b));
+    }
+    out.append("\x21\xF9\x04\x01\x00\x00\x00\x00", 8); // transparent index 0
+    out.append(char(0x2C));
+    le16(0);
+    le16(0);
+    le16(w);
+    le16(h);
+    out.append(char(0));
+    out.append(char(8)); // minimum code size
+
+    QByteArray data;
+    quint32 bits = 0;
+    int nbits = 0;
+    auto emitCode = [&](int code) {
+        bits |= quint32(code) << nbits;
+        nbits += 9;
+        while (nbits >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            nbits -= 8;
+        }
+    };
+    const int clear = 256;
+    const int end = 257;
+    int sinceClear = 0;
+    emitCode(clear);
+    for (int y = 0; y < h; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb px = line[x];
+            int index = 0;
+            if (qAlpha(px) >= 128) {
+                auto level = [](int v) { return (v * 5 + 127) / 255; };
+                index = 1 + level(qRed(px)) * 36 + level(qGreen(px)) * 6 + level(qBlue(px));
+            }
+            if (sinceClear == 250) {
+                emitCode(clear);
+                sinceClear = 0;
+            }
+            emitCode(index);
+            ++sinceClear;
+        }
+    }
+    emitCode(end);
+    if (nbits > 0)
+        data.append(char(bits & 0xFF));
+    for (int pos = 0; pos < data.size(); pos += 255) {
+        const int n = qMin(255, data.size() - pos);
+        out.append(char(n));
+        out.append(data.mid(pos, n));
+    }
+    out.append(char(0));
+    out.append(char(0x3B));
+    return out;
 }
 
 // A short 16-bit mono PCM sound sliding from f1 to f2 Hz.
@@ -148,7 +315,12 @@ int main(int argc, char **argv)
             ok = drawDot(QColor(a[2]), a[3].toInt()).save(path);
         else if (kind == QLatin1String("glyph") && a.size() >= 5)
             ok = drawGlyph(QColor(a[2]), a[3], a[4].toInt()).save(path);
-        else if (kind == QLatin1String("tone") && a.size() >= 5)
+        else if (kind == QLatin1String("card") && a.size() >= 6)
+            ok = drawCard(QColor(a[2]), a[3], a[4].toInt(), a[5].toInt()).save(path);
+        else if (kind == QLatin1String("curtain") && a.size() >= 4) {
+            const QImage img = drawCurtain(a[2], a[3].toInt());
+            ok = !img.isNull() && writeFile(path, gifOf(img));
+        } else if (kind == QLatin1String("tone") && a.size() >= 5)
             ok = writeFile(path, tone(a[2].toDouble(), a[3].toDouble(), a[4].toDouble()));
         if (!ok) {
             std::fprintf(stderr, "makeart: could not make %s\n", qPrintable(a[0]));
