@@ -136,6 +136,11 @@ BusEndpoints BroadcastSocket::endpoints() const
     return m_endpoints;
 }
 
+quint16 BroadcastSocket::localUdpPort() const
+{
+    return udpSocket ? udpSocket->localPort() : 0;
+}
+
 void BroadcastSocket::setTimeoutScale(double scale)
 {
     g_scalePerMille = qBound(1, int(scale * 1000.0 + 0.5), 1000000);

@@ -86,6 +86,8 @@ public:
 
     void setEndpoints(const BusEndpoints &endpoints);
     BusEndpoints endpoints() const;
+    // Local port of the UDP socket (0 when none is open).
+    quint16 localUdpPort() const;
     QString serverIp() const { return m_serverIp; }
     QString routerIp() const { return m_routerIp; }
 
