@@ -2,6 +2,7 @@
 
 #include <QAtomicInteger>
 #include <QDebug>
+#include <QRegularExpression>
 
 namespace {
 // Connection numbers of a run: 0, 1, 2... in the order of the opens,
@@ -158,6 +159,11 @@ bool CppSQLite3DB::tableExists(const QString &table)
 bool CppSQLite3DB::columnExists(const QString &table, const QString &column)
 {
     QMutexLocker locker(&m_lock);
+    // The table name is part of the statement text: only a plain name
+    // (letters, digits, underscores) is asked about.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(table).hasMatch())
+        return false;
     openIfNeeded();
     QSqlQuery query(*m_db);
     if (!query.exec(QStringLiteral("PRAGMA table_info(") + table + QStringLiteral(")"))) {
@@ -192,28 +198,72 @@ bool CppSQLite3DB::beginTransaction()
 {
     QMutexLocker locker(&m_lock);
     openIfNeeded();
+    if (m_transactionDepth > 0) {
+        QSqlQuery q(*m_db);
+        if (!q.exec(QStringLiteral("savepoint voq_nested_%1").arg(m_transactionDepth))) {
+            logStatementError(q.lastError());
+            return false;
+        }
+        ++m_transactionDepth;
+        return true;
+    }
     if (!m_db->transaction()) {
         logStatementError(m_db->lastError());
         return false;
     }
+    m_transactionDepth = 1;
     return true;
 }
 
 bool CppSQLite3DB::commitTransaction()
 {
     QMutexLocker locker(&m_lock);
-    if (!m_db || !m_db->commit()) {
-        if (m_db)
+    if (!m_db || m_transactionDepth == 0) {
+        if (m_db && !m_db->commit()) {
             logStatementError(m_db->lastError());
+            return false;
+        }
+        return m_db != nullptr;
+    }
+    if (m_transactionDepth > 1) {
+        QSqlQuery q(*m_db);
+        const bool ok = q.exec(QStringLiteral("release voq_nested_%1").arg(m_transactionDepth - 1));
+        if (!ok)
+            logStatementError(q.lastError());
+        --m_transactionDepth;
+        return ok;
+    }
+    if (!m_db->commit()) {
+        logStatementError(m_db->lastError());
+        // A failed commit leaves the transaction open: end it.
+        m_db->rollback();
+        m_transactionDepth = 0;
         return false;
     }
+    m_transactionDepth = 0;
     return true;
 }
 
 bool CppSQLite3DB::rollbackTransaction()
 {
     QMutexLocker locker(&m_lock);
-    return m_db && m_db->rollback();
+    if (!m_db)
+        return false;
+    if (m_transactionDepth > 1) {
+        QSqlQuery q(*m_db);
+        const QString name = QStringLiteral("voq_nested_%1").arg(m_transactionDepth - 1);
+        const bool ok = q.exec(QStringLiteral("rollback to ") + name) && q.exec(QStringLiteral("release ") + name);
+        --m_transactionDepth;
+        return ok;
+    }
+    m_transactionDepth = 0;
+    return m_db->rollback();
+}
+
+int CppSQLite3DB::transactionDepth() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_transactionDepth;
 }
 
 void CppSQLite3DB::close()
@@ -226,6 +276,7 @@ void CppSQLite3DB::closeUnlocked()
 {
     if (!m_db)
         return;
+    m_transactionDepth = 0;
     if (m_db->isOpen())
         m_db->close();
     m_db.reset();

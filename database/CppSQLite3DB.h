@@ -77,6 +77,8 @@ public:
 
     // Runs fn inside one transaction on this connection, with the wrapper
     // locked throughout. Commits when fn returns true, rolls back otherwise.
+    // Inside another transaction of the same wrapper it runs as a nested
+    // part (a savepoint): rolled back alone, committed with the outer one.
     template<typename Fn>
     bool transaction(Fn fn)
     {
@@ -93,6 +95,8 @@ public:
     bool beginTransaction();
     bool commitTransaction();
     bool rollbackTransaction();
+    // Depth of the transactions begun and not yet ended (0 outside).
+    int transactionDepth() const;
 
     // The lock that serialises this wrapper, for callers that must keep
     // several statements together.
@@ -109,5 +113,6 @@ private:
     QSqlError m_lastError;
     QString m_dbName;
     QString m_connectionName;
+    int m_transactionDepth = 0;
     mutable QRecursiveMutex m_lock;
 };
