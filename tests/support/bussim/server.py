@@ -15,7 +15,8 @@ from .frames import build_standard, parse_standard, stream_frame_size
 # unanswered), silent, wrong_device_first (the answer first comes from
 # device + 1), wrong_echo (data byte 0 changed), bad_crc, echo_request (the
 # request itself is sent back first), double (each answer twice, back to
-# back), follow_ms (after a decoy, the right answer comes this much later).
+# back), follow_ms (after a decoy, the right answer comes this much later;
+# below 0: it never comes).
 # Fault knobs, per device (set with {"cmd": "faults", ...}); counters count
 # down with each request they act on. "ops" limits them to some operation codes.
 FAULT_KNOBS = ("delay_ms", "drop_first", "wrong_device_first", "wrong_echo", "bad_crc",
@@ -220,6 +221,8 @@ class Bus:
                     f = build_standard(dev.subnet, dev.device, dev.type, op, frame.src_sub, frame.src_dev, payload)
                     if applies and self._take(faults, "bad_crc"):
                         f = f[:-1] + bytes([f[-1] ^ 0x5A])
+                    if decoy and follow < 0:
+                        continue
                     out.append((follow if decoy else 0, f))
                     if applies and faults.get("double"):
                         out.append((follow if decoy else 0, f))
