@@ -79,6 +79,7 @@ int main(int argc, char *argv[])
         keep = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
     }
 
+    const QString self = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
     QVector<double> starts, processes, reseeds;
     for (int i = 0; i < runs; ++i) {
         QTemporaryDir dir;
@@ -103,9 +104,9 @@ int main(int argc, char *argv[])
         child.setWorkingDirectory(root);
         QElapsedTimer timer;
         timer.start();
-        child.start(QString::fromLocal8Bit(argv[0]), {QStringLiteral("--child")});
+        child.start(self, {QStringLiteral("--child")});
         if (!child.waitForFinished(60000) || child.exitCode() != 0) {
-            std::fprintf(stderr, "run %d failed: %s\n", i + 1, child.readAllStandardError().constData());
+            std::fprintf(stderr, "run %d failed (exit %d, status %d): %s\n", i + 1, child.exitCode(), int(child.exitStatus()), child.readAllStandardError().constData());
             return 1;
         }
         const double processMs = timer.nsecsElapsed() / 1e6;
