@@ -61,6 +61,44 @@ QString zigbeeModelText(CppSQLite3DB &db, int code)
     return QStringLiteral("%1(%2)").arg(model.isValid() ? model.toString() : QStringLiteral("Unknown")).arg(code);
 }
 
+namespace {
+
+QVector<AcControl> readAcControls(CppSQLite3DB &db, const QString &where, const QVariantList &values)
+{
+    QVector<AcControl> out;
+    SqlCursor rows = db.execQuery(QStringLiteral("select policy,value,item from tbl_airconditioner_control%1 order by id")
+                                      .arg(where.isEmpty() ? QString() : QStringLiteral(" where ") + where),
+                                  values);
+    while (rows.next())
+        out.append({rows.value(0).toInt(), rows.value(1).toInt(), rows.value(2).toString()});
+    rows.finish();
+    return out;
+}
+
+std::optional<AcControl> firstControl(const QVector<AcControl> &controls)
+{
+    if (controls.isEmpty())
+        return std::nullopt;
+    return controls.first();
+}
+
+} // namespace
+
+QVector<AcControl> acControls(CppSQLite3DB &db)
+{
+    return readAcControls(db, QString(), {});
+}
+
+std::optional<AcControl> acControlByText(CppSQLite3DB &db, const QString &item)
+{
+    return firstControl(readAcControls(db, QStringLiteral("item=?"), {item}));
+}
+
+std::optional<AcControl> acControlByCode(CppSQLite3DB &db, int value)
+{
+    return firstControl(readAcControls(db, QStringLiteral("value=?"), {value}));
+}
+
 QString timeZoneText(int offsetMinutes)
 {
     if (offsetMinutes == 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 #include <optional>
 
@@ -32,6 +33,22 @@ std::optional<int> channelCount(CppSQLite3DB &db, unsigned type);
 // A Zigbee sub-device type's display text: the model followed by the code
 // in parentheses, or "Unknown(code)" for a code without a row.
 QString zigbeeModelText(CppSQLite3DB &db, int code);
+
+// An air-conditioner control: the settings list it takes its parameter
+// from (the policy of tbl_airconditioner_control_prm1_item), its code in
+// commands and its text.
+struct AcControl {
+    int policy = 0;
+    int value = 0;
+    QString item;
+};
+
+// The controls in stored order (the order of the control lists).
+QVector<AcControl> acControls(CppSQLite3DB &db);
+// The control with exactly this text, or none.
+std::optional<AcControl> acControlByText(CppSQLite3DB &db, const QString &item);
+// The control with this code, or none.
+std::optional<AcControl> acControlByCode(CppSQLite3DB &db, int value);
 
 // The time-zone text of an offset from UTC in minutes: "UTC" for zero,
 // else "UTC+hh:mm" or "UTC-hh:mm".

@@ -650,9 +650,19 @@ void TestReferenceSeeds::smallListsInStoredOrder()
     QCOMPARE(column("select item from tbl_airconditioner_control"),
              (QStringList{"Cooling Temperature", "Heating Temperature", "Auto Temperature", "Dry Temerature",
                           "FAN Speed", "Cooling,Heating", "On/Off", "Wind Swept"}));
-    QCOMPARE(scalar("select value from tbl_airconditioner_control where item=?", {"Wind Swept"}), 8);
-    QCOMPARE(scalar("select policy from tbl_airconditioner_control where item=?", {"Wind Swept"}), 4);
-    QCOMPARE(scalar("select policy from tbl_airconditioner_control where value=5"), 1);
+    QStringList controls;
+    for (const AcControl &c : acControls(m_db))
+        controls << c.item;
+    QCOMPARE(controls, column("select item from tbl_airconditioner_control"));
+    const std::optional<AcControl> swept = acControlByText(m_db, "Wind Swept");
+    QVERIFY(swept);
+    QCOMPARE(swept->value, 8);
+    QCOMPARE(swept->policy, 4);
+    QCOMPARE(acControlByText(m_db, "On/Off")->policy, 4);
+    QCOMPARE(acControlByCode(m_db, 5)->policy, 1);
+    QCOMPARE(acControlByCode(m_db, 5)->item, QStringLiteral("Heating Temperature"));
+    QVERIFY(!acControlByCode(m_db, 9));
+    QVERIFY(!acControlByText(m_db, "Dry Temperature")); // the stored text is "Dry Temerature"
 
     const QStringList languages = column("select iso_name from tbl_language");
     QCOMPARE(languages.first(), QStringLiteral("Afrikaans"));
