@@ -4,6 +4,7 @@
 #include "TestApp.h"
 
 #include "database/CppSQLite3DB.h"
+#include "database/Schema.h"
 #include "database/Seeders.h"
 #include "database/seeds/ReferenceSeeds.h"
 #include "database/vocabulary/OptionList.h"
@@ -15,30 +16,6 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(CommandNumbering)
-
-namespace {
-
-// The reference tables' layouts, as the tool database declares them.
-const char *const kCreates[] = {
-    "create table tbl_map_type(id integer primary key,type integer,model nvarchar,desc nvarchar,picture nvarchar)",
-    "create table tbl_type_data(id integer primary key,type integer,sub_type integer,model nvarchar,number integer)",
-    "create table tbl_channel(id integer primary key,type integer,model nvarchar,channel integer)",
-    "create table tbl_zigbee_gateway(id integer primary key,type integer,model nvarchar)",
-    "create table tbl_fnt_type(id integer primary key,[index] integer,flag integer,value integer,item nvarchar,policy integer)",
-    "create table tbl_fnt_prm1(id integer primary key,policy integer,[index] integer,value integer,item nvarchar)",
-    "create table tbl_comp2_item(id integer primary key,policy integer,[index] integer,value integer,item nvarchar)",
-    "create table tbl_comp3_item(id integer primary key,policy integer,[index] integer,value integer,item nvarchar)",
-    "create table tbl_mode_data(id integer primary key,type integer,[index] integer,value integer,item nvarchar)",
-    "create table tbl_temperature_range(id integer primary key,temperature_type integer,[index] integer,item nvarchar,min integer,max integer)",
-    "create table tbl_airconditioner_control(id integer primary key,policy integer,value integer,item nvarchar)",
-    "create table tbl_airconditioner_control_prm1_item(id integer primary key,policy integer,type integer,[index] integer,value integer,item nvarchar)",
-    "create table tbl_time_zone(id integer primary key,time_zone nvarchar)",
-    "create table tbl_language(id integer primary key,iso_name nvarchar,iso_639_1_name nvarchar)",
-    "create table tbl_server_ip(id integer primary key,alias nvarchar,ip nvarchar)",
-    "create table tbl_domain(id integer primary key,domain nvarchar)",
-};
-
-} // namespace
 
 class TestReferenceSeeds : public QObject
 {
@@ -130,8 +107,11 @@ void TestReferenceSeeds::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_db.setDbName(m_dir.filePath(QStringLiteral("seeds.db3")));
-    for (const char *create : kCreates)
-        QVERIFY(m_db.execDML(QLatin1String(create)));
+    // The reference tables alone, with the tool database's own layouts.
+    const QStringList reference = schema::tableNames(schema::TableGroup::Reference);
+    QCOMPARE(reference.size(), 16);
+    for (const QString &name : reference)
+        QVERIFY(m_db.execDML(schema::table(name)->createStatement()));
     seedAll();
 }
 
