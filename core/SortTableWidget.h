@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QTableWidget>
+#include <QTimer>
+
+// The table of the tool's lists: whole-row single selection, read-only
+// cells, no row header, last column stretched, pixel and drag scrolling.
+// A click on a column header sorts the rows by that column (numbers as
+// numbers when every cell of the column is a decimal number); sorting is
+// switched off again 100 ms later, so rows the program inserts afterwards
+// stay where they are put. Up and Down report the row the cursor moves to
+// through itemClicked.
+class SortTableWidget : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit SortTableWidget(QWidget *parent = nullptr);
+    SortTableWidget(int rows, int columns, QWidget *parent = nullptr);
+
+    // True when the last mouse press on the table was made with the left
+    // button.
+    bool leftButtonPressed = false;
+
+    void setDynamicSort(bool allowed);
+    bool dynamicSort() const { return sortAllowed; }
+
+    // The rows of the current selection, each once, in selection order.
+    QList<int> selectedRows();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void listSectionClicked(int logicalIndex);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private slots:
+    void sectionClicked(int logicalIndex);
+    void slotCloseSorting();
+
+private:
+    void setUp();
+
+    bool sortAllowed = true;
+    QTimer sortTimer;
+};

@@ -1,0 +1,27 @@
+#include "ThreadCheckBox.h"
+
+#include "ThreadForward.h"
+
+using namespace ThreadForward;
+
+ThreadCheckBox::ThreadCheckBox(QWidget *parent)
+    : QCheckBox(parent)
+{
+}
+
+ThreadCheckBox::ThreadCheckBox(const QString &text, QWidget *parent)
+    : QCheckBox(text, parent)
+{
+}
+
+void ThreadCheckBox::setChecked(bool checked)
+{
+    forward(this, PauseWhileWorking, [this, checked] { slotSetChecked(checked); });
+}
+
+void ThreadCheckBox::slotSetChecked(bool checked)
+{
+    QCheckBox::setChecked(checked);
+}
+
+VOQ_THREAD_WIDGET_VISIBILITY(ThreadCheckBox, QCheckBox)

@@ -1,0 +1,11 @@
+#include "ThreadForward.h"
+
+#include "Globals.h"
+
+#include <QThread>
+
+void ThreadForward::pauseWhileWorking()
+{
+    if (gl_thread.isRunning())
+        QThread::msleep(10);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+// Label whose setters worker code may call (see ThreadForward.h). Shows
+// plain text by default: texts that come from devices are never read as
+// markup.
+class ThreadLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ThreadLabel(QWidget *parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
+    explicit ThreadLabel(const QString &text, QWidget *parent = nullptr, Qt::WindowFlags f = Qt::WindowFlags());
+
+    void setText(const QString &text);
+    // Pixmaps belong to the GUI thread: worker code hands an image instead,
+    // which becomes the pixmap in the GUI thread.
+    void setPixmap(const QPixmap &pixmap);
+    void setImage(const QImage &image);
+    void setPalette(const QPalette &palette);
+    void setEnabled(bool enabled);
+    void setVisible(bool visible) override;
+
+public slots:
+    void slotSetText(const QString &text);
+    void slotSetPixmap(const QPixmap &pixmap);
+    void slotSetImage(const QImage &image);
+    void slotSetPalette(const QPalette &palette);
+    void slotSetEnabled(bool enabled);
+    void slotSetVisible(bool visible);
+};
