@@ -247,6 +247,43 @@ QVector<Column> Table::dataColumns() const
     return out;
 }
 
+QString Table::insertStatement() const
+{
+    QStringList names;
+    QStringList marks;
+    for (const Column &c : columns) {
+        if (c.primaryKey)
+            continue;
+        names << c.sqlName();
+        marks << QStringLiteral("?");
+    }
+    return QStringLiteral("insert into ") + name + QLatin1Char('(') + names.join(QLatin1Char(',')) + QStringLiteral(") values(")
+        + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString Table::selectStatement() const
+{
+    QStringList names;
+    for (const Column &c : columns)
+        if (!c.primaryKey)
+            names << c.sqlName();
+    return QStringLiteral("select ") + names.join(QLatin1Char(',')) + QStringLiteral(" from ") + name
+        + QStringLiteral(" order by id");
+}
+
+QVector<Table::AddressPair> Table::addressPairs() const
+{
+    QVector<AddressPair> out;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns[i].role != AddressRole::Subnet)
+            continue;
+        for (int j = 0; j < columns.size(); ++j)
+            if (columns[j].role == AddressRole::Device && columns[j].addressPair == columns[i].addressPair)
+                out.append({columns[i].addressPair, i, j});
+    }
+    return out;
+}
+
 const QVector<Table> &tables()
 {
     static const QVector<Table> all = buildTables();

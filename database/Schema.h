@@ -52,6 +52,19 @@ struct Table {
     QStringList columnNames() const;
     // The columns other than the row id, in order.
     QVector<Column> dataColumns() const;
+    // "insert into <table>(<data columns>) values(?,...)": one bound value
+    // per data column, in order.
+    QString insertStatement() const;
+    // "select <data columns> from <table> order by id".
+    QString selectStatement() const;
+
+    struct AddressPair {
+        QString prefix;   // "" for subnet_id/device_id, "zone_" and so on
+        int subnetColumn; // index into columns
+        int deviceColumn;
+    };
+    // Every complete address pair of the table, in column order.
+    QVector<AddressPair> addressPairs() const;
 };
 
 // The 51 tables in creation order.

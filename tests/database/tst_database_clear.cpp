@@ -24,6 +24,7 @@ private slots:
     void columnTypesAndAddressPairs_data();
     void columnTypesAndAddressPairs();
     void namesAreKnownOrNot();
+    void rowsCopiedThroughTheLayout();
 
     void clearEmptiesTheProjectOnly();
     void clearedProjectNumbersFromOne();
@@ -145,6 +146,45 @@ void TestDatabaseClear::namesAreKnownOrNot()
     QVERIFY(!gl_sqlite3db.columnExists("tbl_online) ; drop table tbl_version; --", "remark"));
     QVERIFY(gl_sqlite3db.tableExists("tbl_version"));
     QVERIFY(log.lines().isEmpty());
+}
+
+void TestDatabaseClear::rowsCopiedThroughTheLayout()
+{
+    // A row written and read back with the layout's own statements, and the
+    // address pairs found by the layout rewritten.
+    const schema::Table *t = schema::table("tbl_project_water_manager");
+    QCOMPARE(t->addressPairs().size(), 4);
+    QStringList prefixes;
+    for (const schema::Table::AddressPair &p : t->addressPairs())
+        prefixes << p.prefix;
+    QCOMPARE(prefixes, (QStringList{"water_meter_", "water_temp_", "water_tank_", "water_pump_"}));
+    QVariantList row;
+    for (const schema::Column &c : t->dataColumns())
+        row << (c.type == schema::ColumnType::Text ? QVariant(QStringLiteral("it's ") + c.name)
+                                                   : c.type == schema::ColumnType::Float ? QVariant(2.5) : QVariant(7));
+    QVERIFY(gl_sqlite3db.execDML(t->insertStatement(), row));
+    for (const schema::Table::AddressPair &p : t->addressPairs())
+        QVERIFY(gl_sqlite3db.execDML(QString("update %1 set %2=1,%3=%4").arg(t->name, t->columns[p.subnetColumn].name,
+                                                                              t->columns[p.deviceColumn].name)
+                                         .arg(p.subnetColumn)));
+    SqlCursor c = gl_sqlite3db.execQuery(t->selectStatement());
+    QVERIFY(c.next());
+    for (int i = 1; i < t->columns.size(); ++i) {
+        const schema::Column &col = t->columns[i];
+        QVariant expected = row[i - 1];
+        for (const schema::Table::AddressPair &p : t->addressPairs()) {
+            if (i == p.subnetColumn)
+                expected = 1;
+            if (i == p.deviceColumn)
+                expected = p.subnetColumn;
+        }
+        QCOMPARE(c.value(i - 1).toString(), expected.toString());
+        QCOMPARE(c.value(col.name).toString(), expected.toString());
+    }
+    c.finish();
+    QVERIFY(gl_sqlite3db.execDML("delete from " + t->name));
+    QCOMPARE(schema::table("tbl_fnt_type")->insertStatement(),
+             QStringLiteral("insert into tbl_fnt_type([index],flag,value,item,policy) values(?,?,?,?,?)"));
 }
 
 void TestDatabaseClear::clearEmptiesTheProjectOnly()
