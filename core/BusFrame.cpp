@@ -208,47 +208,6 @@ qint64 streamFrameSize(const quint8 *buf, qint64 len)
     return -1;
 }
 
-QString utf8Cut(const QString &text, int maxBytes)
-{
-    if (maxBytes <= 0)
-        return QString();
-    if (text.toUtf8().size() <= maxBytes)
-        return text;
-    // Cut whole code points (a surrogate pair stays together).
-    QString out;
-    int bytes = 0;
-    for (int i = 0; i < text.size();) {
-        const int step = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString ch = text.mid(i, step);
-        const int n = ch.toUtf8().size();
-        if (bytes + n > maxBytes)
-            break;
-        out += ch;
-        bytes += n;
-        i += step;
-    }
-    return out;
-}
-
-QByteArray utf8Field(const QString &text, int n)
-{
-    QByteArray b = utf8Cut(text, n).toUtf8();
-    b.append(QByteArray(n - b.size(), '\0'));
-    return b;
-}
-
-QString readUtf8Field(const quint8 *p, qint64 n)
-{
-    if (!p || n <= 0)
-        return QString();
-    while (n > 0 && p[n - 1] == 0xFF)
-        --n;
-    qint64 end = 0;
-    while (end < n && p[end] != 0)
-        ++end;
-    return QString::fromUtf8(reinterpret_cast<const char *>(p), int(end));
-}
-
 } // namespace BusFrame
 
 ReplyView::ReplyView(const quint8 *buf, qint64 len)

@@ -12,7 +12,6 @@
 // Every 16-bit field is big-endian.
 
 #include <QByteArray>
-#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -60,14 +59,6 @@ bool isSerial(const quint8 *buf, qint64 len);
 // 0 when more bytes are needed to tell, -1 when the bytes at the start cannot
 // begin a frame (the caller drops one byte and looks again).
 qint64 streamFrameSize(const quint8 *buf, qint64 len);
-
-// Text of at most maxBytes UTF-8 bytes, cut at a character boundary.
-QString utf8Cut(const QString &text, int maxBytes);
-// The bytes of a fixed text field: the text cut as utf8Cut, zero padded to n.
-QByteArray utf8Field(const QString &text, int n);
-// Reads a fixed text field: trailing 0xFF fill dropped, stopped at the first
-// zero byte, read as UTF-8.
-QString readUtf8Field(const quint8 *p, qint64 n);
 
 } // namespace BusFrame
 

@@ -57,9 +57,6 @@ private slots:
     void initProtocolPrefix();
     void replyViewIsBounded();
     void streamCutting();
-    void utf8FieldCutsAtCharacter_data();
-    void utf8FieldCutsAtCharacter();
-    void readUtf8FieldFillAndZero();
 };
 
 void TestBusFrame::crcMatchesIndependentReference()
@@ -352,40 +349,6 @@ void TestBusFrame::streamCutting()
     QCOMPARE(at(1, 40), qint64(-1));            // not a frame start
     QByteArray junk("\x00\x01VEDERXXXXX", 12);
     QCOMPARE(BusFrame::streamFrameSize(u8(junk), junk.size()), qint64(-1));
-}
-
-void TestBusFrame::utf8FieldCutsAtCharacter_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("short") << "Kitchen" << "Kitchen";
-    QTest::newRow("exactly 20") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrst";
-    QTest::newRow("25 ascii") << "abcdefghijklmnopqrstuvwxy" << "abcdefghijklmnopqrst";
-    // 19 ASCII + a 2-byte letter would need 21 bytes: the letter goes.
-    QTest::newRow("two-byte at the edge") << QString("abcdefghijklmnopqrs\u00e9x") << "abcdefghijklmnopqrs";
-    QTest::newRow("three-byte letters") << QString("\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587\u4e2d") << QString("\u4e2d\u6587\u4e2d\u6587\u4e2d\u6587");
-    QTest::newRow("surrogate pair kept whole") << QString("abcdefghijklmnopq") + QString::fromUtf8("\xf0\x9f\x98\x80") << "abcdefghijklmnopq";
-}
-
-void TestBusFrame::utf8FieldCutsAtCharacter()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, kept);
-    QCOMPARE(BusFrame::utf8Cut(text, 20), kept);
-    const QByteArray field = BusFrame::utf8Field(text, 20);
-    QCOMPARE(field.size(), 20);
-    QCOMPARE(QString::fromUtf8(field.constData()), kept);
-    QVERIFY(!QString::fromUtf8(field.constData()).contains(QChar::ReplacementCharacter));
-}
-
-void TestBusFrame::readUtf8FieldFillAndZero()
-{
-    QByteArray seven = QByteArray("Lobby12") + QByteArray(13, '\xff');
-    QCOMPARE(BusFrame::readUtf8Field(u8(seven), 20), QString("Lobby12"));
-    QByteArray allFill(20, '\xff');
-    QCOMPARE(BusFrame::readUtf8Field(u8(allFill), 20), QString());
-    QByteArray zeroStop("ab\0cd", 5);
-    QCOMPARE(BusFrame::readUtf8Field(u8(zeroStop), 5), QString("ab"));
 }
 
 QTEST_MAIN(TestBusFrame)

@@ -39,7 +39,7 @@ def set_address(dev, req):
 
 @handles(0x0280)
 def manual_programming(dev, req):
-    return bytes(dev.memory.get("manual", b"\x00\x00"))
+    return bytes.fromhex(dev.memory.get("manual", "0000"))
 
 
 @handles(0x0004)

@@ -200,7 +200,12 @@ class Bus:
                 applies = not faults.get("ops") or frame.op in faults["ops"]
                 if applies and (faults.get("silent") or self._take(faults, "drop_first")):
                     continue
-                answers = dev.handle(frame)
+                try:
+                    answers = dev.handle(frame)
+                except Exception as e:  # a broken handler must not stop the bus
+                    self.log.append({"dir": "error", "via": "handler", "hex": "", "error": repr(e),
+                                     "peer": None, "t": time.monotonic()})
+                    answers = []
                 if not answers:
                     continue
                 out = []            # (extra delay, frame)
