@@ -85,6 +85,7 @@ private slots:
     void historyTrimmedToTen_data();
     void historyTrimmedToTen();
     void connectionsFollowTheApplicationFolder();
+    void fileThatCannotOpenLeavesDefaults();
 
 private:
     // A fresh application folder for one test, with the stand-in seeders.
@@ -429,6 +430,22 @@ void TestDatabaseInit::connectionsFollowTheApplicationFolder()
     QVERIFY(!isRecordExist("select id from tbl_online"));
     QVERIFY(!isRecordExist("select id from tbl_online", gl_backupSqlite3db));
     QCOMPARE(sqliteCli(first, "select count(*) from tbl_online"), QStringLiteral("1"));
+}
+
+void TestDatabaseInit::fileThatCannotOpenLeavesDefaults()
+{
+    gl_curPath = m_folder + "/no/such/folder";
+    gl_net_style = 2;
+    gl_server_ip = "left over";
+    {
+        voqtest::LogCapture log;
+        initDatabase();
+        QVERIFY(log.contains("database open error."));
+    }
+    QCOMPARE(gl_net_style, 0);
+    QVERIFY(gl_server_ip.isEmpty());
+    QVERIFY(!QFile::exists(gl_curPath + "/database/voq.db3"));
+    QCOMPARE(s_seedRuns, 0);
 }
 
 QTEST_MAIN(TestDatabaseInit)
