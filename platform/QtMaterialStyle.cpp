@@ -50,6 +50,13 @@ const char *const kFontFiles[] = {
 QtMaterialStyle &QtMaterialStyle::instance()
 {
     static QtMaterialStyle style;
+    // The theme is announced once the object exists, so that widgets which
+    // ask for the style while handling the announcement find it ready.
+    static bool announced = false;
+    if (!announced) {
+        announced = true;
+        style.announceTheme();
+    }
     return style;
 }
 
@@ -58,7 +65,6 @@ QtMaterialStyle::QtMaterialStyle()
     for (int i = 0; i < Material::ThemeColorCount; ++i)
         m_colors[i] = QColor(QLatin1String(kDefaultColors[i]));
     loadFonts();
-    announceTheme();
 }
 
 void QtMaterialStyle::loadFonts()

@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QListView>
 #include <QScroller>
+#include <QStyleFactory>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -43,6 +44,7 @@ class TestMaterialWidgets : public QObject
 {
     Q_OBJECT
 private slots:
+    void themeAnnouncedOnCreation(); // first: the style does not exist yet
     void typeScale_data();
     void typeScale();
     void bodyFontIsCompiledInRoboto();
@@ -60,6 +62,34 @@ private slots:
     void lineEditLook();
     void comboBoxStartsEditableWithThirtyPixelRows();
 };
+
+void TestMaterialWidgets::themeAnnouncedOnCreation()
+{
+    class Watcher : public QWidget
+    {
+    public:
+        int styleChanges = 0;
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::StyleChange)
+                ++styleChanges;
+            return QWidget::event(e);
+        }
+    };
+    Watcher plain;
+    Watcher own;
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    own.setStyle(fusion.get());
+    const int ownBefore = own.styleChanges;
+    QCOMPARE(plain.styleChanges, 0);
+    QSignalSpy announced(&QtMaterialStyle::instance(), &QtMaterialStyle::themeChanged);
+    QCOMPARE(plain.styleChanges, 1);
+    QCOMPARE(own.styleChanges, ownBefore);
+    // Asking again announces nothing more.
+    QtMaterialStyle::instance();
+    QCOMPARE(plain.styleChanges, 1);
+    QCOMPARE(announced.count(), 0);
+}
 
 void TestMaterialWidgets::typeScale_data()
 {

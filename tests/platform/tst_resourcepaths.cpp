@@ -3,7 +3,9 @@
 // name says.
 #include "VoqResources.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QtTest>
@@ -52,11 +54,19 @@ void TestResourcePaths::pathResolves_data()
         QTest::newRow(qPrintable(p)) << p << true;
     }
     const char *const files[] = {
-        ":/myImages/language/english.qm",     ":/myFiles/fonts/Roboto-Light.ttf",
+        ":/myFiles/fonts/Roboto-Light.ttf",
         ":/myFiles/fonts/Roboto-Regular.ttf", ":/myFiles/fonts/Roboto-Medium.ttf",
     };
     for (const char *p : files)
         QTest::newRow(p) << QString::fromUtf8(p) << false;
+    // One compiled translation per language source.
+    const QDir languages(QStringLiteral(VOQ_TEST_SOURCE_DIR "/../resources/language"));
+    const QStringList sources = languages.entryList({QStringLiteral("*.ts")});
+    QVERIFY(sources.contains(QStringLiteral("english.ts")));
+    for (const QString &ts : sources) {
+        const QString p = QStringLiteral(":/myImages/language/") + QFileInfo(ts).completeBaseName() + ".qm";
+        QTest::newRow(qPrintable(p)) << p << false;
+    }
 }
 
 void TestResourcePaths::pathResolves()
