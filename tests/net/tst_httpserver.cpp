@@ -3,6 +3,7 @@
 // a time) and the received file, also with curl as the sender.
 #include "TestApp.h"
 
+#include "core/HttpClient.h"
 #include "core/HttpServer.h"
 
 #include <QDir>
@@ -67,6 +68,7 @@ private slots:
     void senderGoneLeavesTargetUntouched();
     void curlDeliversIdenticalFile();
     void curlOversizedIsRefused();
+    void projectClientToReceiver();
 
 private:
     QTcpSocket *connectClient();
@@ -455,6 +457,33 @@ void TestHttpServer::curlOversizedIsRefused()
     QCOMPARE(exitCode, 22); // curl's code for an HTTP error answer
     QCOMPARE(data.count(), 0);
     QVERIFY(!QFile::exists(m_target));
+}
+
+void TestHttpServer::projectClientToReceiver()
+{
+    // One tool posts its packed project to the other with the project
+    // client; the receiving side deletes its server when the file is
+    // complete, which ends the sender's request.
+    const QByteArray zip = "PK\x03\x04" + pattern(200000, 11);
+    const QString source = m_dir.filePath(QStringLiteral("outgoing.zip"));
+    QFile f(source);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(zip);
+    f.close();
+
+    QSignalSpy received(m_server, &HttpServer::signalsReplyFinished);
+    connect(m_server, &HttpServer::signalsReplyFinished, m_server, &QObject::deleteLater);
+    HttpClient client;
+    QSignalSpy answered(&client, &HttpClient::signalsReplyFinished);
+    QSignalSpy failed(&client, &HttpClient::signalsReplyErrorString);
+    client.upload(QStringLiteral("http://127.0.0.1:%1").arg(m_server->serverPort()), source, 2);
+    m_server = nullptr; // deleted by the connection above
+
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.at(0).at(0).toByteArray(), QByteArray("POST data received!"));
+    QCOMPARE(readFile(m_target), zip);
 }
 
 QTEST_MAIN(TestHttpServer)
