@@ -8,6 +8,8 @@
 #include "core/BusFrame.h"
 #include "core/Globals.h"
 
+#include <QNetworkInterface>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QUdpSocket>
@@ -52,6 +54,8 @@ private slots:
     void senderFilter_data();
     void senderFilter();
     void broadcastWithoutMatchingInterface();
+    void sendsGoOutAsGiven();
+    void realBroadcastInNamespace();
 
 private:
     bool firmwareRequest(BroadcastSocket &link, int device, QString *text = nullptr);
@@ -432,6 +436,63 @@ void TestBusTransport::broadcastWithoutMatchingInterface()
 {
     gl_host_ip = QStringLiteral("203.0.113.77");
     QCOMPARE(getBroadcastIp(), QHostAddress(QHostAddress::Broadcast));
+}
+
+void TestBusTransport::sendsGoOutAsGiven()
+{
+    BroadcastSocket link;
+    link.setId(1, 254);
+    link.setEndpoints(simEndpoints());
+    QVERIFY(link.createSocket());
+    // send(): the filled frame with its CRC added.
+    quint8 d[] = {0x38};
+    link.setSendBuff(12, 0x2024, 255, 255, d, 1);
+    link.send();
+    // send(bytes): caller-built bytes unchanged, copied at the call.
+    QByteArray raw = BusFrame::buildRaw(0x0102, "abc");
+    link.send(reinterpret_cast<quint8 *>(raw.data()), raw.size());
+    raw.fill('\0');
+    // send(bytes, address, port): one datagram to that address.
+    QByteArray direct("direct bytes");
+    link.send(reinterpret_cast<quint8 *>(direct.data()), direct.size(), QHostAddress(QStringLiteral("127.0.0.1")), m_sim.udpPort());
+    QList<QByteArray> in;
+    QTRY_VERIFY((in = m_sim.frames(QStringLiteral("in"))).size() == 3);
+    QVERIFY(BroadcastSocket::checkRecvBuff_0xAAAA(reinterpret_cast<quint8 *>(in[0].data()), in[0].size()));
+    QCOMPARE(in[0].size(), 28);
+    QCOMPARE(in[1], BusFrame::buildRaw(0x0102, "abc"));
+    QCOMPARE(in[2], QByteArray("direct bytes"));
+}
+
+void TestBusTransport::realBroadcastInNamespace()
+{
+    // Only where this test owns the network (a namespace with lo alone):
+    // give lo a second address with a broadcast address, and let mode 0 send
+    // to the broadcast address of the interface entry carrying gl_host_ip.
+    const QList<QNetworkInterface> ifaces = QNetworkInterface::allInterfaces();
+    if (ifaces.size() != 1 || !(ifaces[0].flags() & QNetworkInterface::IsLoopBack))
+        QSKIP("not in a private network namespace");
+    QProcess ip;
+    ip.start(QStringLiteral("ip"), {"addr", "replace", "127.0.0.2/8", "brd", "+", "dev", "lo"});
+    if (!ip.waitForFinished(5000) || ip.exitCode() != 0)
+        QSKIP("cannot add a loopback address here");
+    voqtest::BusSim wide;
+    QVERIFY2(wide.start(kDevices, QStringLiteral("0.0.0.0")), qPrintable(wide.error()));
+    gl_host_ip = QStringLiteral("127.0.0.2");
+    QCOMPARE(getBroadcastIp().toString(), QStringLiteral("127.255.255.255"));
+    BroadcastSocket link;
+    link.setId(1, 254);
+    BusEndpoints e;
+    e.bindPort = 0;
+    e.udpPort = wide.udpPort();
+    link.setEndpoints(e);
+    QVERIFY(link.createSocket());
+    QCOMPARE(link.peerAddress.toString(), QStringLiteral("127.255.255.255"));
+    QString text;
+    QVERIFY(firmwareRequest(link, 21, &text));
+    QCOMPARE(text, QStringLiteral("VOQ-RLY V1.10"));
+    const QList<QByteArray> in = wide.frames(QStringLiteral("in"));
+    QCOMPARE(in.size(), 1);
+    QCOMPARE(in[0].left(4).toHex(), QByteArray("7f000002"));
 }
 
 QTEST_MAIN(TestBusTransport)
