@@ -1,0 +1,367 @@
+// The thread-safe widgets: setters called by worker code are applied in the
+// GUI thread, in call order, never in the worker; rows the worker inserted
+// are seen by its own reads at once; the line edit's byte limit cuts whole
+// characters; the slider jumps to the clicked place.
+#include "TestApp.h"
+#include "app/startup/Startup.h"
+
+#include "core/Globals.h"
+#include "core/MyDialog.h"
+#include "core/ThreadCheckBox.h"
+#include "core/ThreadComboBox.h"
+#include "core/ThreadDateEdit.h"
+#include "core/ThreadGroupBox.h"
+#include "core/ThreadLabel.h"
+#include "core/ThreadLineEdit.h"
+#include "core/ThreadListWidget.h"
+#include "core/ThreadProgressBar.h"
+#include "core/ThreadPushButton.h"
+#include "core/ThreadRadioButton.h"
+#include "core/ThreadSlider.h"
+#include "core/ThreadSpinBox.h"
+#include "core/ThreadTableWidget.h"
+#include "core/ThreadTextEdit.h"
+#include "core/ThreadTimeEdit.h"
+
+#include <QSemaphore>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+
+namespace {
+
+// A page whose task is a function the test gives it.
+class FnPage : public MyDialog
+{
+public:
+    std::function<void()> work;
+    void threadWork() override
+    {
+        if (work)
+            work();
+    }
+};
+
+} // namespace
+
+class TestThreadWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void workerSettersApplyInGuiThreadInOrder();
+    void guiThreadSettersApplyAtOnce();
+    void workerInsertedRowSeenAtOnce();
+    void lineEditByteLimit_data();
+    void lineEditByteLimit();
+    void lineEditCutFromWorker();
+    void sliderClick_data();
+    void sliderClick();
+    void slotsInvokableByName();
+};
+
+void TestThreadWidgets::initTestCase()
+{
+    voqtest::startCore();
+}
+
+void TestThreadWidgets::cleanupTestCase()
+{
+    shutDown();
+}
+
+void TestThreadWidgets::workerSettersApplyInGuiThreadInOrder()
+{
+    FnPage page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *check = new ThreadCheckBox(QStringLiteral("lock"), &page);
+    auto *combo = new ThreadComboBox(&page);
+    auto *date = new ThreadDateEdit(&page);
+    auto *group = new ThreadGroupBox(QStringLiteral("old"), &page);
+    auto *label = new ThreadLabel(&page);
+    auto *line = new ThreadLineEdit(&page);
+    auto *list = new ThreadListWidget(&page);
+    auto *progress = new ThreadProgressBar(&page);
+    auto *button = new ThreadPushButton(QStringLiteral("Save"), &page);
+    auto *radio = new ThreadRadioButton(QStringLiteral("On"), &page);
+    auto *slider = new ThreadSlider(Qt::Horizontal, &page);
+    auto *spin = new ThreadSpinBox(&page);
+    auto *table = new ThreadTableWidget(0, 2, &page);
+    auto *text = new ThreadTextEdit(&page);
+    auto *time = new ThreadTimeEdit(&page);
+    for (QWidget *w : std::initializer_list<QWidget *>{check, combo, date, group, label, line, list, progress, button,
+                                                        radio, slider, spin, table, text, time})
+        layout->addWidget(w);
+    spin->setRange(0, 100);
+    progress->setRange(0, 100);
+    page.show();
+
+    // Every change the GUI sees is logged with the thread it happened in.
+    QStringList log;
+    bool allInGui = true;
+    auto note = [&](const QString &entry) {
+        allInGui = allInGui && QThread::currentThread() == qApp->thread();
+        log << entry;
+    };
+    connect(check, &QCheckBox::toggled, &page, [&](bool b) { note(QStringLiteral("check %1").arg(b)); });
+    connect(line, &QLineEdit::textChanged, &page, [&](const QString &t) { note("line " + t); });
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), &page,
+            [&](int i) { note(QStringLiteral("combo %1").arg(i)); });
+    connect(slider, &QSlider::valueChanged, &page, [&](int v) { note(QStringLiteral("slider %1").arg(v)); });
+    connect(slider, &QSlider::rangeChanged, &page, [&](int a, int b) { note(QStringLiteral("range %1-%2").arg(a).arg(b)); });
+    connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), &page, [&](int v) { note(QStringLiteral("spin %1").arg(v)); });
+    connect(radio, &QRadioButton::toggled, &page, [&](bool b) { note(QStringLiteral("radio %1").arg(b)); });
+    connect(progress, &QProgressBar::valueChanged, &page, [&](int v) { note(QStringLiteral("progress %1").arg(v)); });
+    connect(date, &QDateEdit::dateChanged, &page, [&](const QDate &d) { note("date " + d.toString(Qt::ISODate)); });
+    connect(time, &QTimeEdit::timeChanged, &page, [&](const QTime &t) { note("time " + t.toString(Qt::ISODate)); });
+    connect(text, &QTextEdit::textChanged, &page, [&] { note("text " + text->toPlainText()); });
+
+    QSemaphore workerDone;
+    std::atomic<bool> untouchedInWorker{true};
+    page.work = [&] {
+        check->setChecked(true);
+        line->setText(QStringLiteral("first"));
+        check->setChecked(false);
+        combo->addItems({QStringLiteral("A"), QStringLiteral("B")});
+        combo->addItem(QStringLiteral("C"), 42);
+        combo->setCurrentIndex(2);
+        combo->removeItem(0);
+        line->setText(QStringLiteral("second"));
+        slider->setRange(0, 255);
+        slider->setValue(200);
+        spin->setValue(33);
+        radio->setChecked(true);
+        radio->setText(QStringLiteral("Off"));
+        radio->setPalette(redPalette);
+        progress->setValue(50);
+        date->setDate(QDate(2024, 2, 29));
+        time->setTime(QTime(12, 34, 56));
+        text->setPlainText(QStringLiteral("log"));
+        text->append(QStringLiteral("more"));
+        group->setTitle(QStringLiteral("new"));
+        label->setText(QStringLiteral("<b>1.05</b>"));
+        label->setPalette(greenPalette);
+        button->setStyleSheet(QStringLiteral("color: red"));
+        list->insertItem(0, new QListWidgetItem(QStringLiteral("item")));
+        table->insertRow(0);
+        table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("cell")));
+        table->setItemText(0, 1, QStringLiteral("second cell"));
+        table->selectRow(0);
+        spin->setEnabled(false);
+        label->hide();
+        group->setVisible(false);
+        // The GUI thread is blocked: nothing may have changed yet.
+        untouchedInWorker = !check->isChecked() && line->text().isEmpty() && combo->count() == 0
+            && slider->value() == 0 && spin->value() == 0 && !radio->isChecked() && progress->value() == -1
+            && group->title() == QStringLiteral("old") && label->text().isEmpty() && list->count() == 0
+            && spin->isEnabled() && !label->isHidden() && text->toPlainText().isEmpty()
+            && QTableWidget::staticMetaObject.className() && table->QTableWidget::rowCount() == 0;
+        workerDone.release();
+    };
+    page.threadStart(false);
+    workerDone.acquire(); // the GUI thread waits here while the worker calls the setters
+    QVERIFY(untouchedInWorker);
+    QTRY_VERIFY(!page.threadRunning());
+
+    QVERIFY(allInGui);
+    const QStringList expected = {
+        "check 1", "line first", "check 0", "combo 0", "combo 2", "combo 1", "line second",
+        "range 0-255", "slider 200", "spin 33", "radio 1", "progress 50", "date 2024-02-29", "time 12:34:56",
+        "text log", "text log\nmore",
+    };
+    QCOMPARE(log, expected);
+
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentText(), QStringLiteral("C"));
+    QCOMPARE(combo->currentData().toInt(), 42);
+    QCOMPARE(radio->text(), QStringLiteral("Off"));
+    QCOMPARE(radio->palette().color(QPalette::WindowText), redPalette.color(QPalette::WindowText));
+    QCOMPARE(group->title(), QStringLiteral("new"));
+    QCOMPARE(label->text(), QStringLiteral("<b>1.05</b>"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->palette().color(QPalette::WindowText), greenPalette.color(QPalette::WindowText));
+    QCOMPARE(button->styleSheet(), QStringLiteral("color: red"));
+    QVERIFY(!spin->isEnabled());
+    QVERIFY(label->isHidden());
+    QVERIFY(group->isHidden());
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("item"));
+    QCOMPARE(table->QTableWidget::rowCount(), 1);
+    QCOMPARE(table->QTableWidget::item(0, 0)->text(), QStringLiteral("cell"));
+    QCOMPARE(table->QTableWidget::item(0, 1)->text(), QStringLiteral("second cell"));
+    QCOMPARE(table->selectedRows(), QList<int>{0});
+}
+
+void TestThreadWidgets::guiThreadSettersApplyAtOnce()
+{
+    QVERIFY(!gl_thread.isRunning());
+    ThreadCheckBox check;
+    check.setChecked(true);
+    QVERIFY(check.isChecked());
+    ThreadTableWidget table(0, 1);
+    table.insertRow(0);
+    table.setRowCount(3);
+    QCOMPARE(table.rowCount(), 3);
+    table.removeRow(0);
+    QCOMPARE(table.rowCount(), 2);
+    auto *cellWidget = new QLabel(QStringLiteral("w"));
+    table.setCellWidget(1, 0, cellWidget);
+    QCOMPARE(table.cellWidget(1, 0), cellWidget);
+    table.removeCellWidget(1, 0);
+    QVERIFY(!table.cellWidget(1, 0));
+    ThreadListWidget list;
+    list.insertItem(0, new QListWidgetItem(QStringLiteral("x")));
+    list.clear();
+    QCOMPARE(list.count(), 0);
+    ThreadTextEdit text;
+    text.setPlainText(QStringLiteral("x"));
+    text.clear();
+    QVERIFY(text.toPlainText().isEmpty());
+    ThreadComboBox combo;
+    combo.addItems({QStringLiteral("a"), QStringLiteral("b")});
+    combo.setCurrentIndex(-1);
+    QCOMPARE(combo.currentIndex(), -1);
+    combo.clear();
+    QCOMPARE(combo.count(), 0);
+    QCOMPARE(combo.minimumWidth(), 100);
+    // A table control is a sortable table.
+    QVERIFY(qobject_cast<SortTableWidget *>(&table));
+}
+
+void TestThreadWidgets::workerInsertedRowSeenAtOnce()
+{
+    FnPage page;
+    auto *table = new ThreadTableWidget(1, 2, &page);
+    std::atomic<int> afterInsert{-1};
+    std::atomic<int> afterAppend{-1};
+    QString appendedText;
+    page.work = [&] {
+        // Keep the GUI thread busy well beyond one 10 ms pause first.
+        QMetaObject::invokeMethod(&page, [] { QThread::msleep(60); }, Qt::QueuedConnection);
+        table->insertRow(0);
+        afterInsert = table->rowCount();
+        table->appendRow({QStringLiteral("x"), QStringLiteral("y")});
+        afterAppend = table->rowCount();
+        if (QTableWidgetItem *item = table->item(2, 1))
+            appendedText = item->text();
+    };
+    page.threadStart(false);
+    QTRY_VERIFY(!page.threadRunning());
+    QCOMPARE(afterInsert.load(), 2);
+    QCOMPARE(afterAppend.load(), 3);
+    QCOMPARE(appendedText, QStringLiteral("y"));
+}
+
+void TestThreadWidgets::lineEditByteLimit_data()
+{
+    const QString han = QString::fromUtf8("\xe4\xb8\xad");     // three UTF-8 bytes
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80"); // four bytes, two UTF-16 units
+    const QString e = QString::fromUtf8("\xc3\xa9");           // two bytes
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ascii within") << 20 << QString(20, 'a') << QString(20, 'a');
+    QTest::newRow("ascii over") << 20 << QString("abcdefghijklmnopqrstuvwxy") << QString("abcdefghijklmnopqrst");
+    QTest::newRow("three-byte 8 of 20") << 20 << han.repeated(8) << han.repeated(6);
+    QTest::newRow("three-byte 10 of 20") << 20 << han.repeated(10) << han.repeated(6);
+    QTest::newRow("two-byte") << 5 << e.repeated(3) << e.repeated(2);
+    QTest::newRow("emoji does not fit") << 10 << ("abcdefgh" + emoji) << QString("abcdefgh");
+    QTest::newRow("emoji fits exactly") << 11 << ("abcdefg" + emoji + "x") << ("abcdefg" + emoji);
+    QTest::newRow("emojis") << 12 << ("ab" + emoji.repeated(3)) << ("ab" + emoji.repeated(2));
+    QTest::newRow("pair split by unit limit") << 9 << ("abcdefgh" + emoji) << QString("abcdefgh");
+    QTest::newRow("no limit") << -1 << han.repeated(30) << han.repeated(30);
+}
+
+void TestThreadWidgets::lineEditByteLimit()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    ThreadLineEdit edit;
+    edit.setMaxLength(maxLength);
+    edit.setText(input);
+    QCOMPARE(edit.text(), expected);
+    // Never half a character: the text survives a UTF-8 round trip.
+    QCOMPARE(QString::fromUtf8(edit.text().toUtf8()), edit.text());
+    if (maxLength > 0)
+        QVERIFY(edit.text().toUtf8().size() <= maxLength);
+
+    // Typing goes through the same guard.
+    ThreadLineEdit typed;
+    typed.setMaxLength(maxLength);
+    typed.show();
+    for (int i = 0; i < input.size();) {
+        const int units = input.at(i).isHighSurrogate() && i + 1 < input.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, &typed, Qt::Key_unknown, input.mid(i, units), Qt::NoModifier);
+        i += units;
+    }
+    QCOMPARE(typed.text(), expected);
+}
+
+void TestThreadWidgets::lineEditCutFromWorker()
+{
+    FnPage page;
+    auto *edit = new ThreadLineEdit(&page);
+    edit->setMaxLength(20);
+    const QString han = QString::fromUtf8("\xe4\xb8\xad");
+    page.work = [&] { edit->setText(han.repeated(8)); };
+    page.threadStart(false);
+    QTRY_VERIFY(!page.threadRunning());
+    QCOMPARE(edit->text(), han.repeated(6));
+}
+
+void TestThreadWidgets::sliderClick_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("quarter") << 100 << 0 << 100 << 25 << 25;
+    QTest::newRow("end of 101 px, 0..255") << 101 << 0 << 255 << 100 << 252;
+    QTest::newRow("left edge") << 100 << 0 << 100 << 0 << 0;
+    QTest::newRow("negative range") << 200 << -100 << 100 << 50 << -50;
+    QTest::newRow("half rounds up") << 4 << 0 << 1 << 2 << 1;
+    QTest::newRow("negative half rounds away from zero") << 2 << -1 << 0 << 1 << -1;
+}
+
+void TestThreadWidgets::sliderClick()
+{
+    QFETCH(int, width);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(int, x);
+    QFETCH(int, expected);
+    QCOMPARE(ThreadSlider::valueAt(minimum, maximum, x, width), expected);
+
+    if (width < 50)
+        return; // too narrow for a real click on the groove
+    ThreadSlider slider(Qt::Horizontal);
+    slider.setRange(minimum, maximum);
+    slider.setFixedSize(width, 24);
+    slider.show();
+    QTest::mouseClick(&slider, Qt::LeftButton, {}, QPoint(x, 12));
+    QCOMPARE(slider.value(), expected);
+}
+
+void TestThreadWidgets::slotsInvokableByName()
+{
+    ThreadCheckBox check;
+    QVERIFY(QMetaObject::invokeMethod(&check, "slotSetChecked", Q_ARG(bool, true)));
+    QVERIFY(check.isChecked());
+    ThreadSpinBox spin;
+    QVERIFY(QMetaObject::invokeMethod(&spin, "slotSetValue", Q_ARG(int, 7)));
+    QCOMPARE(spin.value(), 7);
+    ThreadTableWidget table(0, 1);
+    QVERIFY(QMetaObject::invokeMethod(&table, "slotInsertRow", Q_ARG(int, 0)));
+    QCOMPARE(table.rowCount(), 1);
+    // The time edit's enabling and visibility are not forwarded.
+    QCOMPARE(ThreadTimeEdit::staticMetaObject.indexOfMethod("slotSetVisible(bool)"), -1);
+    QVERIFY(ThreadLabel::staticMetaObject.indexOfMethod("slotSetVisible(bool)") >= 0);
+}
+
+QTEST_MAIN(TestThreadWidgets)
+#include "tst_threadwidgets.moc"
