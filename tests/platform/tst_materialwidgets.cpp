@@ -55,6 +55,7 @@ private slots:
     void overlayFollowsParentAndGeometry();
     void colourSwitchesAndThemeReturn();
     void styleChangeReappliesColoursAndFont();
+    void backgroundPaletteSetsOnlyTheWindow();
     void themeAnnouncementReachesLabelsAndGroupBoxes();
     void canvasColourRule();
     void canvasOrientation_data();
@@ -296,6 +297,26 @@ void TestMaterialWidgets::styleChangeReappliesColoursAndFont()
     QCOMPARE(label->font().pointSize(), 20);
     QCOMPARE(box->font().pointSize(), 14);
     QCOMPARE(label->style(), static_cast<QStyle *>(&QtMaterialStyle::instance()));
+}
+
+void TestMaterialWidgets::backgroundPaletteSetsOnlyTheWindow()
+{
+    QWidget host;
+    QPalette hostPalette = host.palette();
+    hostPalette.setColor(QPalette::WindowText, QColor("#123456"));
+    host.setPalette(hostPalette);
+    auto *label = new QtMaterialLabel(QStringLiteral("Tile"), &host);
+    QCOMPARE(textColour(*label), QColor(Qt::white));
+    label->setBackgroud(QColor("#1F2933"));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(label->palette().color(g, QPalette::Window), QColor("#1F2933"));
+    // A new palette: every other role comes from the parent again until the
+    // next style change puts the theme's text colour back.
+    QCOMPARE(textColour(*label), QColor("#123456"));
+    QEvent change(QEvent::StyleChange);
+    QApplication::sendEvent(label, &change);
+    QCOMPARE(textColour(*label), QColor(Qt::white));
+    QCOMPARE(label->palette().color(QPalette::Window), QColor("#1F2933"));
 }
 
 void TestMaterialWidgets::themeAnnouncementReachesLabelsAndGroupBoxes()
