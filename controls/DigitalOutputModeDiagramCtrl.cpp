@@ -166,33 +166,37 @@ DigitalOutputModeDiagramCtrl::DigitalOutputModeDiagramCtrl(QWidget *parent)
     setMinimumHeight(100);
 }
 
-QStringList DigitalOutputModeDiagramCtrl::diagramLabels(quint8 variant, quint8 mode)
+namespace {
+
+// The source texts of one diagram, one per terminal; null for an empty cell.
+QVector<const char *> labelSources(quint8 variant, quint8 mode)
 {
     const VariantDiagram &d = diagramOf(variant);
+    QVector<const char *> sources(d.columns, nullptr);
     for (int m = 0; m < d.modeCount; ++m) {
-        if (d.modes[m].mode != mode)
-            continue;
-        QStringList labels;
-        for (int i = 0; i < d.columns; ++i)
-            labels << QString::fromUtf8(d.modes[m].labels[i]);
-        return labels;
+        if (d.modes[m].mode == mode) {
+            for (int i = 0; i < d.columns; ++i)
+                sources[i] = d.modes[m].labels[i];
+        }
     }
-    QStringList empty;
-    for (int i = 0; i < d.columns; ++i)
-        empty << QString();
-    return empty;
+    return sources;
+}
+
+} // namespace
+
+QStringList DigitalOutputModeDiagramCtrl::diagramLabels(quint8 variant, quint8 mode)
+{
+    QStringList labels;
+    for (const char *source : labelSources(variant, mode))
+        labels << QString::fromUtf8(source);
+    return labels;
 }
 
 void DigitalOutputModeDiagramCtrl::drawWiringDiagram(quint8 variant, quint8 mode)
 {
     QStringList labels;
-    const VariantDiagram &d = diagramOf(variant);
-    const QStringList source = diagramLabels(variant, mode);
-    for (int i = 0; i < d.columns; ++i) {
-        const QByteArray text = source.at(i).toUtf8();
-        labels << (text.isEmpty() ? QString()
-                                  : QCoreApplication::translate("DigitalOutputModeDiagramCtrl", text.constData()));
-    }
+    for (const char *source : labelSources(variant, mode))
+        labels << (source ? QCoreApplication::translate("DigitalOutputModeDiagramCtrl", source) : QString());
     // In the GUI thread the list is taken and painted at once; from any
     // other thread the whole list travels with the queued repaint.
     QMetaObject::invokeMethod(this, "takeLabels", Qt::AutoConnection, Q_ARG(QStringList, labels));

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QThread>
+#include <QTranslator>
 #include <QtTest>
 
 class TestDiagram : public QObject
@@ -14,6 +15,7 @@ class TestDiagram : public QObject
 private slots:
     void labelsByVariantAndMode_data();
     void labelsByVariantAndMode();
+    void labelsPassThroughTranslation();
     void romanNumerals_data();
     void romanNumerals();
     void emptyWidgetShowsOnlyItsBackground();
@@ -105,6 +107,34 @@ void TestDiagram::labelsByVariantAndMode()
     DigitalOutputModeDiagramCtrl ctrl;
     ctrl.drawWiringDiagram(quint8(variant), quint8(mode));
     QCOMPARE(ctrl.labels(), labels);
+}
+
+void TestDiagram::labelsPassThroughTranslation()
+{
+    class Translator : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *context, const char *source, const char *, int) const override
+        {
+            if (QByteArray(context) == "DigitalOutputModeDiagramCtrl" && QByteArray(source) == "Cool")
+                return QStringLiteral("Kalt");
+            if (QByteArray(context) == "DigitalOutputModeDiagramCtrl" && QByteArray(source) == "H\xE2\x82\x82O")
+                return QStringLiteral("Wasser");
+            return QString();
+        }
+    } translator;
+    QCoreApplication::installTranslator(&translator);
+    DigitalOutputModeDiagramCtrl ctrl;
+    ctrl.drawWiringDiagram(1, 3);
+    const QStringList cooling = ctrl.labels();
+    ctrl.drawWiringDiagram(5, 5);
+    const QStringList cooler = ctrl.labels();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(cooling, QStringList({"Kalt", "Heat", "FAN"}));
+    QCOMPARE(cooler, QStringList({"Wasser", "G1", "G3"}));
+    // The table itself keeps the source texts.
+    QCOMPARE(DigitalOutputModeDiagramCtrl::diagramLabels(1, 3).first(), QStringLiteral("Cool"));
 }
 
 void TestDiagram::romanNumerals_data()
