@@ -1,6 +1,7 @@
 #include "CppSQLite3DB.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QRegularExpression>
 
@@ -63,8 +64,15 @@ CppSQLite3DB::CppSQLite3DB()
 
 CppSQLite3DB::~CppSQLite3DB()
 {
-    // The owner closes a wrapper before destroying it; a wrapper of static
-    // lifetime may outlive the driver plugin, so only drop the handle here.
+    // The owner closes a wrapper before destroying it. A wrapper of static
+    // lifetime that is still open when the program ends is destroyed after
+    // Qt's own list of connections is gone: touching it then crashes, so
+    // the handle is left to the process exit (SQLite has committed every
+    // statement already).
+    if (m_db && !QCoreApplication::instance()) {
+        (void)m_db.release();
+        return;
+    }
     if (m_db && QSqlDatabase::contains(m_connectionName)) {
         m_db->close();
         m_db.reset();

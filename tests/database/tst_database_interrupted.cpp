@@ -45,6 +45,13 @@ const QVector<TableSeeder> kDying = {{"tbl_time_zone", &seedZonesAndDie}};
 int runChild(const QString &folder)
 {
     gl_curPath = folder;
+    if (qEnvironmentVariableIsSet("VOQ_DB_CHILD_LEAVE_OPEN")) {
+        // Ends with both tool connections open, as a program that returns
+        // from main without shutting down.
+        setReferenceSeeders(&kGood);
+        initDatabase();
+        return isRecordExist("select id from tbl_version", gl_backupSqlite3db) ? 0 : 1;
+    }
     setReferenceSeeders(&kDying);
     initDatabase();
     return 0; // not reached: the seeder kills the process
@@ -68,6 +75,7 @@ private slots:
     void cleanup();
     void killedWhileCreatingLeavesNoTable();
     void killedWhileReseedingKeepsTheOldRows();
+    void endingWithOpenConnectionsIsClean();
 
 private:
     void killedStart();
@@ -142,6 +150,20 @@ void TestDatabaseInterrupted::killedWhileReseedingKeepsTheOldRows()
     QCOMPARE(sqliteCli(dbPath(), "select group_concat(time_zone) from tbl_time_zone"),
              QStringLiteral("UTC-02:00,UTC-01:00,UTC,UTC+01:00,UTC+02:00"));
     QCOMPARE(sqliteCli(dbPath(), "select version from tbl_version"), QStringLiteral("10.93"));
+}
+
+void TestDatabaseInterrupted::endingWithOpenConnectionsIsClean()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VOQ_DB_CHILD", m_folder);
+    env.insert("VOQ_DB_CHILD_LEAVE_OPEN", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(sqliteCli(dbPath(), "select count(*) from tbl_project_scene"), QStringLiteral("24"));
 }
 
 int main(int argc, char **argv)
