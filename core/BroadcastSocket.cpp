@@ -453,8 +453,23 @@ void BroadcastSocket::slotsSendExtend(quint8 *buf, qint64 len)
         transmit(QByteArray(reinterpret_cast<const char *>(buf), int(len)));
 }
 
+void BroadcastSocket::setResponder(Responder responder)
+{
+    m_responder = std::move(responder);
+}
+
 void BroadcastSocket::transmit(const QByteArray &bytes)
 {
+    if (m_responder) {
+        const QList<QByteArray> answers = m_responder(bytes);
+        for (const QByteArray &a : answers) {
+            const QByteArray bounded = a.left(BusFrame::kBufferSize);
+            QMetaObject::invokeMethod(this, [this, bounded] {
+                deliver(bounded, QHostAddress(QHostAddress::LocalHost), 6000);
+            }, Qt::QueuedConnection);
+        }
+        return;
+    }
     qint64 written = 0;
     quint16 port = m_endpoints.udpPort;
     if (gl_net_style == 1) {

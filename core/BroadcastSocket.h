@@ -3,6 +3,7 @@
 #include "BusFrame.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QHostAddress>
 #include <QMutex>
 #include <QObject>
@@ -112,6 +113,13 @@ public:
     using FramePredicate = std::function<bool(const quint8 *buf, qint64 len)>;
     bool waitFor(const FramePredicate &accept, unsigned int timeoutMs);
 
+    // Stand-in for the network (unit tests): while set, every frame the link
+    // would transmit is handed to the responder instead, in the link's
+    // thread, and each frame it returns arrives afterwards as a datagram
+    // from 127.0.0.1, port 6000. An empty function restores the network.
+    using Responder = std::function<QList<QByteArray>(const QByteArray &frame)>;
+    void setResponder(Responder responder);
+
     // Number of datagrams waiting to be taken.
     int pendingArrivals() const;
 
@@ -182,6 +190,7 @@ private:
     std::deque<QByteArray> m_queue;
     QByteArray m_stream;                   // TCP bytes not yet cut into frames
     qint64 m_streamSkip = 0;               // bytes of an oversized TCP frame still to drop
+    Responder m_responder;
 };
 
 // CRC over p[0..n-1] stored at p[n] (high byte) and p[n+1].
