@@ -10,6 +10,7 @@
 
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QUdpSocket>
@@ -475,6 +476,9 @@ void TestBusTransport::realBroadcastInNamespace()
     ip.start(QStringLiteral("ip"), {"addr", "replace", "127.0.0.2/8", "brd", "+", "dev", "lo"});
     if (!ip.waitForFinished(5000) || ip.exitCode() != 0)
         QSKIP("cannot add a loopback address here");
+    const auto removeAddress = qScopeGuard([] {
+        QProcess::execute(QStringLiteral("ip"), {"addr", "del", "127.0.0.2/8", "dev", "lo"});
+    });
     voqtest::BusSim wide;
     QVERIFY2(wide.start(kDevices, QStringLiteral("0.0.0.0")), qPrintable(wide.error()));
     gl_host_ip = QStringLiteral("127.0.0.2");

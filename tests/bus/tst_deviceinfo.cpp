@@ -12,7 +12,9 @@
 #include "core/Globals.h"
 
 #include <QCoreApplication>
+#include <QNetworkInterface>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -63,6 +65,7 @@ private slots:
     void systemConfiguration();
     void manualProgrammingLeavesReply();
     void projectExchangeBroadcasts();
+    void hostAddressChoice();
     void cleanupTestCase();
 
 private:
@@ -380,6 +383,31 @@ void TestDeviceInfo::projectExchangeBroadcasts()
         QCOMPARE(QString::fromLatin1(in[i].toHex()), lines[i]);
     QCOMPARE(int(in[0][16]), 20);
     QCOMPARE(int(in[1][16]), 12);
+}
+
+void TestDeviceInfo::hostAddressChoice()
+{
+    // Needs a namespace of its own with lo alone, to give lo a second address.
+    const QList<QNetworkInterface> ifaces = QNetworkInterface::allInterfaces();
+    if (ifaces.size() != 1 || !(ifaces[0].flags() & QNetworkInterface::IsLoopBack))
+        QSKIP("not in a private network namespace");
+    if (QProcess::execute(QStringLiteral("ip"), {"addr", "replace", "127.0.0.3/8", "dev", "lo"}) != 0)
+        QSKIP("cannot add a loopback address here");
+    const auto removeAddress = qScopeGuard([] {
+        QProcess::execute(QStringLiteral("ip"), {"addr", "del", "127.0.0.3/8", "dev", "lo"});
+    });
+    QVERIFY(gl_sqlite3db.execDML(QStringLiteral("update tbl_network set host_ip=?"), {QStringLiteral("stored")}));
+    // An address the host carries is kept, and nothing is written.
+    gl_host_ip = QStringLiteral("127.0.0.3");
+    getHostIP();
+    QCOMPARE(gl_host_ip, QStringLiteral("127.0.0.3"));
+    QCOMPARE(sql("select host_ip from tbl_network"), QStringLiteral("stored"));
+    // Otherwise the first eligible address (never 127.0.0.1) is taken and stored.
+    gl_host_ip = QStringLiteral("203.0.113.9");
+    getHostIP();
+    QVERIFY(gl_host_ip.startsWith(QLatin1String("127.0.0.")));
+    QVERIFY(gl_host_ip != QLatin1String("127.0.0.1"));
+    QCOMPARE(sql("select host_ip from tbl_network"), gl_host_ip);
 }
 
 void TestDeviceInfo::cleanupTestCase()
