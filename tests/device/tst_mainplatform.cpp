@@ -1,0 +1,457 @@
+// The device window's mechanics with pages that count their calls: the
+// first refresh, tab switches (stop, then refresh), firmware reports that
+// cut, insert and remove tabs around the current one, the radar keep-alive,
+// address changes, closing, and tabs found by their untranslated title.
+#include "TestApp.h"
+#include "DeviceTestPages.h"
+
+#include "core/Config.h"
+#include "core/Globals.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+using namespace devtest;
+
+namespace {
+
+struct WindowDeleter {
+    void operator()(MainPlatform *w) const { delete w; }
+};
+using WindowPtr = std::unique_ptr<MainPlatform, WindowDeleter>;
+
+// Translates a few window titles, to show that tabs are found by their
+// source text.
+class GermanTitles : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "MainPlatform") != 0)
+            return QString();
+        if (qstrcmp(source, "Energy") == 0)
+            return QStringLiteral("Energie");
+        if (qstrcmp(source, "Time") == 0)
+            return QStringLiteral("Zeit");
+        return QString();
+    }
+};
+
+} // namespace
+
+class TestMainPlatform : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void constructedEmpty();
+    void openRefreshesFirstTabOnce();
+    void unlistedTypeOpensWithGeneralOnly();
+    void tabSwitchStopsRunningWorkThenRefreshes();
+    void reportKeepingCurrentTabStopsNothing();
+    void reportCuttingCurrentTabRefreshesLastKeptOnce();
+    void insertBeforeCurrentKeepsCurrentPage();
+    void removingCurrentTabRefreshesTheNextOne();
+    void removedPagesStayHiddenUntilWindowGoes();
+    void repeatedReportChangesNothing();
+    void reportTitleAndDeviceChangedTitle();
+    void radarKeepAliveFollowsTabs();
+    void deviceChangedRewritesPagesAndAddress_data();
+    void deviceChangedRewritesPagesAndAddress();
+    void closingStopsWorkBeforeDeletion();
+    void tabsFoundByUntranslatedTitle();
+
+private:
+    PageRegistry m_registry;
+    std::unique_ptr<HubProbe> m_probe;
+};
+
+void TestMainPlatform::initTestCase()
+{
+    QVERIFY2(!voqtest::appDir().isEmpty(), "run through isolated.sh");
+    voqtest::startCore();
+    m_registry = countingRegistry();
+}
+
+void TestMainPlatform::init()
+{
+    journal().clear();
+    m_probe.reset(new HubProbe);
+}
+
+void TestMainPlatform::cleanup()
+{
+    m_probe.reset();
+    emit gl_socket.threadStop();
+    QVERIFY(!gl_thread.isRunning());
+}
+
+void TestMainPlatform::constructedEmpty()
+{
+    WindowPtr w(new MainPlatform);
+    QCOMPARE(w->objectName(), QStringLiteral("MainPlatform"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("MainWindow"));
+    QCOMPARE(w->tabCount(), 0);
+    QVERIFY(!w->tabSwitchEnabled());
+    QCOMPARE(w->subnetId, 0);
+    QCOMPARE(w->deviceId, 0);
+    QCOMPARE(w->deviceType, 0);
+    QVERIFY(w->info.isEmpty() && w->model.isEmpty() && w->desc.isEmpty());
+    QCOMPARE(w->minimumSize(), QSize(1280, 728));
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    QCOMPARE(w->centralWidget(), static_cast<QWidget *>(w->tabWidget()));
+    // Nothing happens on a tab change before initTabWidget.
+    w->currentChanged(0);
+    QVERIFY(journal().isEmpty());
+}
+
+void TestMainPlatform::openRefreshesFirstTabOnce()
+{
+    WindowPtr w(openWindow(424, &m_registry, QStringLiteral("1-2-RELAY4")));
+    QCOMPARE(w->tabCount(), 9);
+    QVERIFY(w->tabSwitchEnabled());
+    QCOMPARE(w->windowTitle(), QStringLiteral("1-2-RELAY4"));
+    QCOMPARE(w->currentIndex(), 0);
+    QCOMPARE(journal(), QStringList({"threadStop", "updateDevlist:GeneralTemplate1", "refresh:GeneralTemplate1"}));
+    for (int i = 0; i < w->tabCount(); ++i) {
+        CountingPage *page = countingAt(w.get(), i);
+        QVERIFY(page);
+        QCOMPARE(page->refreshes, i == 0 ? 1 : 0);
+        QCOMPARE(page->updates, i == 0 ? 1 : 0);
+        // Every page got the device record and is a child of the window.
+        QCOMPARE(page->subnetId, 1);
+        QCOMPARE(page->deviceId, 2);
+        QCOMPARE(page->deviceType, 424);
+        QCOMPARE(page->info, QStringLiteral("1-2-RELAY4"));
+        QCOMPARE(page->model, QStringLiteral("MODEL"));
+        QCOMPARE(page->desc, QStringLiteral("a device"));
+        QVERIFY(w->isAncestorOf(page));
+        QVERIFY(qobject_cast<QScrollArea *>(w->tabWidget()->widget(i)));
+    }
+    // A page with a translated title shows its text, the tab keeps the source.
+    QCOMPARE(w->tabWidget()->tabText(1), QStringLiteral("Area"));
+    QCOMPARE(w->tabWidget()->tabBar()->tabData(1).toString(), QStringLiteral("Area"));
+}
+
+void TestMainPlatform::unlistedTypeOpensWithGeneralOnly()
+{
+    WindowPtr w(openWindow(425, &m_registry));
+    QCOMPARE(w->tabTitles(), QStringList{"General"});
+    QCOMPARE(w->pageClasses(), QStringList{"GeneralTemplate0"});
+    QCOMPARE(countingAt(w.get(), 0)->refreshes, 1);
+
+    // Its firmware reports change the title only.
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V1.00"), 1.0f, 1, 1);
+    QCOMPARE(w->tabTitles(), QStringList{"General"});
+    QVERIFY(journal().isEmpty());
+    QVERIFY(w->windowTitle().startsWith(QStringLiteral("1-2-MODEL(Firmware Version:V1.00,")));
+}
+
+void TestMainPlatform::tabSwitchStopsRunningWorkThenRefreshes()
+{
+    WindowPtr w(openWindow(424, &m_registry));
+    CountingPage *general = countingAt(w.get(), 0);
+    CountingPage *channel = countingAt(w.get(), 2);
+    general->workOnRefresh = true;
+    channel->workOnRefresh = true;
+    general->refresh(); // the General page's read is running
+    QVERIFY(general->threadRunning());
+    QVERIFY(gl_thread.isRunning());
+
+    journal().clear();
+    w->tabWidget()->setCurrentIndex(2);
+    // (The page's own task start stops every task once more afterwards.)
+    QCOMPARE(journal().mid(0, 3), QStringList({"threadStop", "updateDevlist:ChannelTemplate0", "refresh:ChannelTemplate0"}));
+    QVERIFY(!general->threadRunning());
+    QVERIFY(!channel->busyAtRefresh);
+    QVERIFY(channel->threadRunning());
+    QCOMPARE(channel->refreshes, 1);
+    QCOMPARE(general->refreshes, 2);
+
+    // Back to General: the channel page's work stops, General refreshes again.
+    journal().clear();
+    w->tabWidget()->setCurrentIndex(0);
+    QCOMPARE(journal().mid(0, 3), QStringList({"threadStop", "updateDevlist:GeneralTemplate1", "refresh:GeneralTemplate1"}));
+    QVERIFY(!channel->threadRunning());
+    QVERIFY(!general->busyAtRefresh);
+    QCOMPARE(general->refreshes, 3);
+}
+
+void TestMainPlatform::reportKeepingCurrentTabStopsNothing()
+{
+    WindowPtr w(openWindow(424, &m_registry));
+    CountingPage *general = countingAt(w.get(), 0);
+    general->workOnRefresh = true;
+    general->refresh();
+    QVERIFY(general->threadRunning());
+
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V4.00"), 4.00f, 0, 0);
+    QCOMPARE(w->tabCount(), 5);
+    QCOMPARE(w->currentIndex(), 0);
+    QVERIFY(journal().isEmpty());
+    QVERIFY(general->threadRunning()); // its read goes on
+    QVERIFY(w->tabSwitchEnabled());
+}
+
+void TestMainPlatform::reportCuttingCurrentTabRefreshesLastKeptOnce()
+{
+    WindowPtr w(openWindow(440, &m_registry));
+    QCOMPARE(w->tabCount(), 12);
+    w->tabWidget()->setCurrentIndex(11);
+    QCOMPARE(w->tabTitle(11), QStringLiteral("Public Scene"));
+    CountingPage *publicScene = countingAt(w.get(), 11);
+    publicScene->workOnRefresh = true;
+    publicScene->refresh();
+    QVERIFY(publicScene->threadRunning());
+
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V4.00"), 4.00f, 0, 0);
+    QCOMPARE(w->tabCount(), 6);
+    QCOMPARE(w->currentIndex(), 5);
+    QCOMPARE(w->tabTitle(5), QStringLiteral("Combination"));
+    // One stop, then the page now shown refreshes once.
+    QCOMPARE(journal(), QStringList({"threadStop", "updateDevlist:CombinationTemplate4", "refresh:CombinationTemplate4"}));
+    QVERIFY(!publicScene->threadRunning());
+    QCOMPARE(countingAt(w.get(), 5)->refreshes, 1);
+}
+
+void TestMainPlatform::insertBeforeCurrentKeepsCurrentPage()
+{
+    // The older IP gateway in music-control mode keeps "VOQ-BUS To RS232"
+    // alone; back in mode 0, tabs are inserted in front of it.
+    WindowPtr w(openWindow(1201, &m_registry));
+    w->tabWidgetChanged(QStringLiteral("V1.00"), 1.0f, 1, 2);
+    QCOMPARE(w->tabTitles(), QStringList({"General", "VOQ-BUS To RS232"}));
+    w->tabWidget()->setCurrentIndex(1);
+    QWidget *current = w->pageAt(1);
+
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V1.00"), 1.0f, 1, 0);
+    QCOMPARE(w->tabTitles(),
+             QStringList({"General", "RS232 To VOQ-BUS", "VOQ-BUS To RS232", "RS485 To VOQ-BUS", "VOQ-BUS To RS485"}));
+    QCOMPARE(w->currentIndex(), 2);
+    QCOMPARE(w->pageAt(2), current);
+    QVERIFY(journal().isEmpty()); // same tab current: no stop, no refresh
+}
+
+void TestMainPlatform::removingCurrentTabRefreshesTheNextOne()
+{
+    // A jux panel whose "Temperature" page reports a variant without sensor.
+    WindowPtr w(openWindow(32804, &m_registry));
+    w->tabWidget()->setCurrentIndex(7);
+    QCOMPARE(w->tabTitle(7), QStringLiteral("Temperature"));
+
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V1.00"), 1.0f, 1, 0);
+    QCOMPARE(w->tabCount(), 7);
+    QCOMPARE(w->tabIndex(QStringLiteral("Temperature")), -1);
+    QCOMPARE(w->currentIndex(), 6);
+    QCOMPARE(journal(), QStringList({"threadStop", "updateDevlist:TimeTemplate0", "refresh:TimeTemplate0"}));
+}
+
+void TestMainPlatform::removedPagesStayHiddenUntilWindowGoes()
+{
+    auto *w = openWindow(6000, &m_registry);
+    QPointer<QWidget> energy = w->pageAt(4);
+    QPointer<QWidget> time = w->pageAt(5);
+    QCOMPARE(w->tabTitle(4), QStringLiteral("Energy"));
+
+    w->tabWidgetChanged(QStringLiteral("V1.04"), 1.04f, 0, 0);
+    QCOMPARE(w->tabCount(), 4);
+    QVERIFY(energy && time);
+    QVERIFY(!energy->isVisible() && !time->isVisible());
+    QVERIFY(w->isAncestorOf(energy));
+
+    // A later report inserts new pages at the same places.
+    w->tabWidgetChanged(QStringLiteral("V1.08"), 1.08f, 0, 0);
+    QCOMPARE(w->tabCount(), 7);
+    QCOMPARE(w->tabTitle(4), QStringLiteral("Energy"));
+    QVERIFY(w->pageAt(4) != energy.data());
+    QVERIFY(w->pageAt(5) != time.data());
+    QCOMPARE(PageRegistry::pageClassOf(w->pageAt(5)), QStringLiteral("TimeTemplate0"));
+    // The new pages are wired: they got the device record.
+    QCOMPARE(countingAt(w, 4)->deviceType, 6000);
+
+    delete w;
+    QVERIFY(!energy && !time);
+}
+
+void TestMainPlatform::repeatedReportChangesNothing()
+{
+    WindowPtr w(openWindow(6010, &m_registry));
+    w->tabWidget()->setCurrentIndex(8);
+    w->tabWidgetChanged(QStringLiteral("V1.20"), 1.20f, 0, 0);
+    const QStringList titles = w->tabTitles();
+    QList<QWidget *> pages;
+    for (int i = 0; i < w->tabCount(); ++i)
+        pages << w->pageAt(i);
+    const int current = w->currentIndex();
+
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V1.20"), 1.20f, 0, 0);
+    QCOMPARE(w->tabTitles(), titles);
+    QCOMPARE(w->currentIndex(), current);
+    for (int i = 0; i < w->tabCount(); ++i)
+        QCOMPARE(w->pageAt(i), pages.at(i));
+    QVERIFY(journal().isEmpty());
+}
+
+void TestMainPlatform::reportTitleAndDeviceChangedTitle()
+{
+    WindowPtr w(openWindow(424, &m_registry, QStringLiteral("1-2-Relais ä")));
+    w->tabWidgetChanged(QStringLiteral("HDL_V4.23 ü"), 4.23f, 0, 0);
+    const QString expected = QStringLiteral("1-2-Relais ä(Firmware Version:HDL_V4.23 ü,Software Version:10.93,OS Name:%1)")
+                                 .arg(MachineInfo::getOsName());
+    QCOMPARE(w->windowTitle(), expected);
+
+    w->deviceChanged(QStringLiteral("3-4-Relais ä"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("3-4-Relais ä"));
+}
+
+void TestMainPlatform::radarKeepAliveFollowsTabs()
+{
+    WindowPtr w(openWindow(32944, &m_registry));
+    auto *radar = dynamic_cast<CountingRadarPage *>(w->pageAt(4));
+    QVERIFY(radar);
+    QCOMPARE(w->tabTitle(4), QStringLiteral("Radar Config"));
+    const int leavesAtOpen = radar->leaves;
+    QCOMPARE(leavesAtOpen, 1); // opening on General leaves the radar page
+
+    w->tabWidget()->setCurrentIndex(4);
+    QCOMPARE(radar->refreshes, 1);
+    QCOMPARE(radar->keepAlives, 1);
+    QVERIFY(radar->keepAliveActive());
+    QCOMPARE(radar->leaves, leavesAtOpen); // switching to it sends no leave
+
+    w->tabWidget()->setCurrentIndex(1);
+    QCOMPARE(radar->leaves, leavesAtOpen + 1);
+    QVERIFY(!radar->keepAliveActive());
+
+    // A report of 1.00 while "Radar Config" is current: "Security" becomes
+    // current, the radar and input tabs go, the keep-alive stops.
+    w->tabWidget()->setCurrentIndex(4);
+    QVERIFY(radar->keepAliveActive());
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V1.00"), 1.00f, 0, 0);
+    QCOMPARE(w->tabTitles(), QStringList({"General", "Logic", "Time", "Security"}));
+    QCOMPARE(w->currentIndex(), 3);
+    QVERIFY(!radar->keepAliveActive());
+    QCOMPARE(journal(), QStringList({"leave:RadarConfigTemplate0", "threadStop", "updateDevlist:DryInputSecurityTemplate1",
+                                     "refresh:DryInputSecurityTemplate1"}));
+
+    // 1.15 brings new radar and input pages; the new radar page is wired.
+    w->tabWidgetChanged(QStringLiteral("V1.15"), 1.15f, 0, 0);
+    QCOMPARE(w->tabTitles(), QStringList({"General", "Logic", "Time", "Security", "Radar Config", "Digital Inputs"}));
+    auto *newRadar = dynamic_cast<CountingRadarPage *>(w->pageAt(4));
+    QVERIFY(newRadar && newRadar != radar);
+    w->tabWidget()->setCurrentIndex(4);
+    QVERIFY(newRadar->keepAliveActive());
+    w->tabWidget()->setCurrentIndex(5);
+    QVERIFY(!newRadar->keepAliveActive());
+    QCOMPARE(newRadar->leaves, 1);
+}
+
+void TestMainPlatform::deviceChangedRewritesPagesAndAddress_data()
+{
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<int>("subnet");
+    QTest::addColumn<int>("device");
+    QTest::newRow("both numbers") << "12-34-X" << 12 << 34;
+    QTest::newRow("no number") << "abc" << 1 << 2;
+    QTest::newRow("subnet only") << "7-abc" << 7 << 2;
+    QTest::newRow("empty") << "" << 1 << 2;
+}
+
+void TestMainPlatform::deviceChangedRewritesPagesAndAddress()
+{
+    QFETCH(QString, info);
+    QFETCH(int, subnet);
+    QFETCH(int, device);
+
+    WindowPtr w(openWindow(424, &m_registry));
+    // A removed page is no longer one of the window's tabs.
+    w->tabWidgetChanged(QStringLiteral("V4.02"), 4.02f, 0, 0);
+    QCOMPARE(w->tabCount(), 8);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int i = 0; i < w->tabCount(); ++i)
+        spies.emplace_back(new QSignalSpy(countingAt(w.get(), i), &MyDialog::resetDlgResource));
+
+    // Emitted by a page, as after an address change.
+    emit countingAt(w.get(), 0)->deviceChanged(info);
+    QCOMPARE(w->info, info);
+    QCOMPARE(w->windowTitle(), info);
+    QCOMPARE(w->subnetId, subnet);
+    QCOMPARE(w->deviceId, device);
+    QCOMPARE(w->deviceType, 424);
+    QCOMPARE(w->model, QStringLiteral("MODEL"));
+    for (int i = 0; i < w->tabCount(); ++i) {
+        CountingPage *page = countingAt(w.get(), i);
+        QCOMPARE(page->info, info);
+        QCOMPARE(page->subnetId, 1); // the page reads its own address on updateDevlist
+        QCOMPARE(page->model, QStringLiteral("MODEL"));
+        QCOMPARE(spies[size_t(i)]->count(), 1);
+    }
+}
+
+void TestMainPlatform::closingStopsWorkBeforeDeletion()
+{
+    auto *w = openWindow(32944, &m_registry);
+    auto *radar = dynamic_cast<CountingRadarPage *>(w->pageAt(4));
+    w->tabWidget()->setCurrentIndex(4);
+    QVERIFY(radar->keepAliveActive());
+    CountingPage *logic = countingAt(w, 1);
+    logic->workOnRefresh = true;
+    logic->refresh();
+    QVERIFY(logic->threadRunning());
+    QPointer<MainPlatform> guard(w);
+
+    bool workerStoppedWhenDestroyed = false;
+    connect(w, &QObject::destroyed, [&] { workerStoppedWhenDestroyed = !gl_thread.isRunning(); });
+    journal().clear();
+    QVERIFY(w->close());
+    // Leave and stop came from closeEvent, before the deferred deletion.
+    QCOMPARE(journal().mid(0, 2), QStringList({"leave:RadarConfigTemplate0", "threadStop"}));
+    QVERIFY(!gl_thread.isRunning());
+    QTRY_VERIFY(!guard);
+    QVERIFY(workerStoppedWhenDestroyed);
+}
+
+void TestMainPlatform::tabsFoundByUntranslatedTitle()
+{
+    GermanTitles german;
+    QCoreApplication::installTranslator(&german);
+    WindowPtr w(openWindow(6000, &m_registry));
+    QCOMPARE(w->tabWidget()->tabText(4), QStringLiteral("Energie"));
+    QCOMPARE(w->tabIndex(QStringLiteral("Energy")), 4);
+    QCOMPARE(w->tabIndex(QStringLiteral("Energie")), -1);
+    QWidget *energy = w->pageAt(4);
+
+    // A report finds the translated tabs present: nothing is added twice.
+    w->tabWidgetChanged(QStringLiteral("V1.08"), 1.08f, 0, 0);
+    QCOMPARE(w->tabCount(), 7);
+    QCOMPARE(w->pageAt(4), energy);
+
+    w->tabWidgetChanged(QStringLiteral("V1.05"), 1.05f, 0, 0);
+    w->tabWidgetChanged(QStringLiteral("V1.08"), 1.08f, 0, 0);
+    QCOMPARE(w->tabTitles(), QStringList({"General", "Key Setting", "Digital Inputs", "Digital Outputs", "Energy", "Time",
+                                          "Light Schedule"}));
+    QCOMPARE(w->tabWidget()->tabText(5), QStringLiteral("Zeit"));
+    QCoreApplication::removeTranslator(&german);
+}
+
+QTEST_MAIN(TestMainPlatform)
+#include "tst_mainplatform.moc"
