@@ -4,6 +4,7 @@
 #include "TestApp.h"
 
 #include "core/BroadcastSocket.h"
+#include "core/BusArrival.h"
 #include "core/BusFrame.h"
 #include "core/Globals.h"
 
@@ -21,6 +22,8 @@ private slots:
     void workerEmissionsArriveInGuiThread();
     void listenersInConnectionOrder();
     void dataIsCommingInGuiThreadWithOwnCopy();
+    void arrivalAcceptor_data();
+    void arrivalAcceptor();
 };
 
 void TestBusHub::signalsAndArguments()
@@ -142,6 +145,44 @@ void TestBusHub::dataIsCommingInGuiThreadWithOwnCopy()
     gl_socket.receive();
     QCOMPARE(QByteArray(reinterpret_cast<char *>(gl_socket.recvBuff), int(gl_socket.recvLength)), frame);
     gl_socket.closeSocket();
+}
+
+void TestBusHub::arrivalAcceptor_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<bool>("accepted");
+    const QByteArray good = BusFrame::buildStandard(nullptr, 1, 20, 0x0258, 0xE3E0, 255, 255, "\x01\x02");
+    QTest::newRow("announcement") << good << "127.0.0.1" << true;
+    QTest::newRow("from the former relay server") << good << "127.0.0.9" << false;
+    QTest::newRow("cut short") << good.left(good.size() - 1) << "127.0.0.1" << false;
+    QByteArray longer = good;
+    longer[16] = char(longer[16] + 3);
+    QTest::newRow("length past the bytes") << longer << "127.0.0.1" << false;
+    QByteArray bad = good;
+    bad[25] = 9;
+    QTest::newRow("bad CRC") << bad << "127.0.0.1" << false;
+    QTest::newRow("raw frame") << BusFrame::buildRaw(0x0102, "x") << "127.0.0.1" << false;
+}
+
+void TestBusHub::arrivalAcceptor()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, sender);
+    QFETCH(bool, accepted);
+    gl_net_style = 1;
+    QVERIFY(gl_socket.parseHostName(QStringLiteral("127.0.0.9")));
+    gl_net_style = 0;
+    const auto a = BusArrival::accept(gl_socket, reinterpret_cast<const quint8 *>(bytes.constData()), bytes.size(),
+                                      QHostAddress(sender), 6000);
+    QCOMPARE(a.has_value(), accepted);
+    if (accepted) {
+        bytes[17] = 0;                            // the arrival holds its own copy
+        QVERIFY(a->from(1, 20));
+        QVERIFY(a->is(0xE3E0));
+        QCOMPARE(a->view().data(), QByteArray("\x01\x02"));
+        QCOMPARE(a->sender().toString(), sender);
+    }
 }
 
 QTEST_MAIN(TestBusHub)

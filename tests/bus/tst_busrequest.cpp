@@ -46,6 +46,7 @@ private slots:
     void checkBits();
     void requestInLinkThreadDoesNotHang();
     void timeoutScale();
+    void waitForBurstWithDecoys();
 
 private:
     bool request(quint16 op, int device, const QByteArray &data, unsigned echo, unsigned tries,
@@ -340,6 +341,37 @@ void TestBusRequest::timeoutScale()
     QCOMPARE(BroadcastSocket::scaledTimeout(0), qint64(0));
     BroadcastSocket::setTimeoutScale(1.0);
     QCOMPARE(BroadcastSocket::scaledTimeout(BusTimeout::Maximum), qint64(300000));
+}
+
+void TestBusRequest::waitForBurstWithDecoys()
+{
+    // A reply followed by a burst of status frames and decoys, back to back:
+    // the queue keeps them all, and a waiter picks its frames in order.
+    auto frame = [](quint8 dev, quint16 op, const QByteArray &d) {
+        return QString::fromLatin1(BusFrame::buildStandard(nullptr, 1, dev, 0x0258, op, 1, 254, d).toHex());
+    };
+    QByteArray badCrc = BusFrame::buildStandard(nullptr, 1, 20, 0x0258, 0x1A01, 1, 254, "bad");
+    badCrc[badCrc.size() - 1] = char(badCrc[badCrc.size() - 1] ^ 1);
+    const QJsonArray burst{frame(21, 0x1A01, "decoy"), frame(20, 0x1A01, "s1"), QString::fromLatin1(badCrc.toHex()),
+                           frame(20, 0x7777, "other op"), frame(20, 0x1A01, "s2"), frame(20, 0x1A01, "s3")};
+    QStringList got;
+    bool last = true;
+    voqtest::runInWorker([&] {
+        m_link.resetRecvBuff();
+        QMetaObject::invokeMethod(qApp, [&] {
+            m_sim.command({{"cmd", "push"}, {"hexes", burst}, {"to", QJsonArray{"127.0.0.1", m_link.localUdpPort()}}});
+        }, Qt::BlockingQueuedConnection);
+        const auto status = [](const quint8 *buf, qint64 len) {
+            const ReplyView v(buf, len);
+            return BusFrame::isStandard(buf, len) && v.opCode() == 0x1A01 && v.sourceDevice() == 20;
+        };
+        for (int i = 0; i < 3; ++i)
+            if (m_link.waitFor(status, BusTimeout::Standard))
+                got << QString::fromLatin1(m_link.reply().data());
+        last = m_link.waitFor(status, 300);
+    });
+    QCOMPARE(got, (QStringList{"s1", "s2", "s3"}));
+    QVERIFY(!last);
 }
 
 QTEST_MAIN(TestBusRequest)
