@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -72,6 +73,8 @@ private slots:
     void deviceChangedRewritesPagesAndAddress();
     void closingStopsWorkBeforeDeletion();
     void tabsFoundByUntranslatedTitle();
+    void plainWidgetTabStopsWorkWithoutRefresh();
+    void reportFromWorkerThreadReachesWindow();
 
 private:
     PageRegistry m_registry;
@@ -451,6 +454,52 @@ void TestMainPlatform::tabsFoundByUntranslatedTitle()
                                           "Light Schedule"}));
     QCOMPARE(w->tabWidget()->tabText(5), QStringLiteral("Zeit"));
     QCoreApplication::removeTranslator(&german);
+}
+
+void TestMainPlatform::plainWidgetTabStopsWorkWithoutRefresh()
+{
+    WindowPtr w(openWindow(32865, &m_registry)); // one General tab
+    CountingPage *general = countingAt(w.get(), 0);
+    general->workOnRefresh = true;
+    general->refresh();
+    QVERIFY(general->threadRunning());
+
+    auto *label = new QLabel(QStringLiteral("notes"));
+    w->addTab(label, QStringLiteral("Notes"));
+    QCOMPARE(w->tabTitles(), QStringList({"General", "Notes"}));
+    QCOMPARE(w->pageAt(1), static_cast<QWidget *>(label));
+    QVERIFY(w->isAncestorOf(label));
+
+    journal().clear();
+    w->tabWidget()->setCurrentIndex(1);
+    QCOMPARE(journal(), QStringList{"threadStop"});
+    QVERIFY(!general->threadRunning());
+}
+
+namespace {
+// Reports a firmware version from its task, as a General page does.
+class ReportingPage : public CountingPage
+{
+public:
+    using CountingPage::CountingPage;
+    void threadWork() override { emit tabWidgetChanged(QStringLiteral("V4.00"), 4.00f, 0, 0); }
+};
+} // namespace
+
+void TestMainPlatform::reportFromWorkerThreadReachesWindow()
+{
+    PageRegistry registry = countingRegistry();
+    registry.set(QStringLiteral("GeneralTemplate1"), [](QWidget *parent) -> QWidget * {
+        return new ReportingPage(QStringLiteral("GeneralTemplate1"), parent);
+    });
+    WindowPtr w(openWindow(424, &registry));
+    auto *general = dynamic_cast<ReportingPage *>(w->pageAt(0));
+    QVERIFY(general);
+    general->startTask(1);
+    // Delivered to the window in the GUI thread, after the task went on.
+    QTRY_COMPARE(w->tabCount(), 5);
+    QVERIFY(w->windowTitle().contains(QStringLiteral("Firmware Version:V4.00")));
+    QTRY_VERIFY(!general->threadRunning());
 }
 
 QTEST_MAIN(TestMainPlatform)
