@@ -49,6 +49,7 @@ private slots:
     void columnLimits_data();
     void columnLimits();
     void rowRemovedWhileEditing();
+    void realDoubleClickOpens();
     void destructorWritesBack();
 
 private:
@@ -352,6 +353,21 @@ void TestEditListCtrl::rowRemovedWhileEditing()
     table->cellDoubleClicked(1, 0);
     QVERIFY(editor(0));
     QCOMPARE(editor(0)->text(), QStringLiteral("r1c0"));
+}
+
+void TestEditListCtrl::realDoubleClickOpens()
+{
+    configure(1, Column{true, 0, 100, 0, false});
+    table->resize(400, 200);
+    table->show();
+    QVERIFY(QTest::qWaitForWindowExposed(table));
+    const QRect cellRect = table->visualRect(table->model()->index(2, 1));
+    // a double click is a press and release followed by the double-click event
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellRect.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cellRect.center());
+    QCOMPARE(table->editRow, 2);
+    QVERIFY(editor(1));
+    QCOMPARE(table->cellWidget(2, 1), editor(1));
 }
 
 void TestEditListCtrl::destructorWritesBack()
