@@ -74,6 +74,9 @@ private slots:
     void closingStopsWorkBeforeDeletion();
     void tabsFoundByUntranslatedTitle();
     void plainWidgetTabStopsWorkWithoutRefresh();
+    void cutMovesCurrentToLastKeptTab_data();
+    void cutMovesCurrentToLastKeptTab();
+    void restoredTabsKeepCurrentPage();
     void reportFromWorkerThreadReachesWindow();
 
 private:
@@ -474,6 +477,57 @@ void TestMainPlatform::plainWidgetTabStopsWorkWithoutRefresh()
     w->tabWidget()->setCurrentIndex(1);
     QCOMPARE(journal(), QStringList{"threadStop"});
     QVERIFY(!general->threadRunning());
+}
+
+void TestMainPlatform::cutMovesCurrentToLastKeptTab_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<float>("version");
+    QTest::addColumn<QString>("nowCurrent");
+    QTest::addColumn<int>("count");
+    QTest::newRow("HVAC 4.02 on Energy") << 119 << "Energy" << 4.02f << "AC Schedule" << 5;
+    QTest::newRow("bexil 1.04 on Time") << 6000 << "Time" << 1.04f << "Digital Outputs" << 4;
+    QTest::newRow("DALI 3.05 on Light Schedule") << 7081 << "Light Schedule" << 3.05f << "Command" << 7;
+    QTest::newRow("relay panel 1.06 on DALI schedule") << 32977 << "Dali Light Schedule" << 1.06f << "Command" << 12;
+    QTest::newRow("zuz 1.14 on Logic") << 32846 << "Logic" << 1.14f << "Sequence" << 8;
+    QTest::newRow("zov 1.04 on Logic") << 32828 << "Logic" << 1.04f << "Time" << 5;
+    QTest::newRow("zigbee 1.13 on Device Status") << 32890 << "Device Status" << 1.13f << "Light Schedule" << 9;
+    QTest::newRow("room unit 1.26 on Public Scene") << 7098 << "Public Scene" << 1.26f << "Light Schedule" << 11;
+}
+
+void TestMainPlatform::cutMovesCurrentToLastKeptTab()
+{
+    QFETCH(int, type);
+    QFETCH(QString, current);
+    QFETCH(float, version);
+    QFETCH(QString, nowCurrent);
+    QFETCH(int, count);
+
+    WindowPtr w(openWindow(type, &m_registry));
+    w->tabWidget()->setCurrentIndex(w->tabIndex(current));
+    QCOMPARE(w->tabTitle(w->currentIndex()), current);
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V"), version, 0, 0);
+    QCOMPARE(w->tabCount(), count);
+    QCOMPARE(w->currentIndex(), count - 1);
+    QCOMPARE(w->tabTitle(count - 1), nowCurrent);
+    const QString cls = PageRegistry::pageClassOf(w->pageAt(count - 1));
+    QCOMPARE(journal(), QStringList({"threadStop", "updateDevlist:" + cls, "refresh:" + cls}));
+}
+
+void TestMainPlatform::restoredTabsKeepCurrentPage()
+{
+    WindowPtr w(openWindow(424, &m_registry));
+    w->tabWidget()->setCurrentIndex(2);
+    QWidget *channel = w->pageAt(2);
+    journal().clear();
+    w->tabWidgetChanged(QStringLiteral("V4.00"), 4.00f, 0, 0);
+    w->tabWidgetChanged(QStringLiteral("V4.23"), 4.23f, 0, 0);
+    QCOMPARE(w->tabCount(), 9);
+    QCOMPARE(w->currentIndex(), 2);
+    QCOMPARE(w->pageAt(2), channel);
+    QVERIFY(journal().isEmpty());
 }
 
 namespace {
