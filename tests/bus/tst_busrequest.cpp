@@ -126,6 +126,9 @@ void TestBusRequest::faultsAndTries_data()
     QTest::newRow("late but inside the window") << QJsonObject{{"delay_ms", 120}} << 1 << true << 1;
     QTest::newRow("later than the window") << QJsonObject{{"delay_ms", 320}} << 1 << false << 1;
     QTest::newRow("two datagrams back to back") << QJsonObject{{"double", true}} << 1 << true << 1;
+    QTest::newRow("addressed to another tool") << QJsonObject{{"not_to_tool", 1}} << 1 << false << 1;
+    QTest::newRow("length byte past the datagram") << QJsonObject{{"short_reply", 1}} << 1 << false << 1;
+    QTest::newRow("short reply, then a good try") << QJsonObject{{"short_reply", 1}} << 2 << true << 2;
 }
 
 void TestBusRequest::faultsAndTries()

@@ -16,11 +16,15 @@ from .frames import build_standard, parse_standard, stream_frame_size
 # device + 1), wrong_echo (data byte 0 changed), bad_crc, echo_request (the
 # request itself is sent back first), double (each answer twice, back to
 # back), follow_ms (after a decoy, the right answer comes this much later;
-# below 0: it never comes).
+# below 0: it never comes), fail_result (data byte 0 becomes 0xF5),
+# short_reply (the datagram loses its last 3 bytes, so the length byte points
+# past it), not_to_tool (addressed to device + 1 of the asker),
+# late_duplicate_ms (the answer is sent again this much later).
 # Fault knobs, per device (set with {"cmd": "faults", ...}); counters count
 # down with each request they act on. "ops" limits them to some operation codes.
 FAULT_KNOBS = ("delay_ms", "drop_first", "wrong_device_first", "wrong_echo", "bad_crc",
-               "echo_request", "double", "silent", "follow_ms", "ops")
+               "echo_request", "double", "silent", "follow_ms", "fail_result", "short_reply",
+               "not_to_tool", "late_duplicate_ms", "ops")
 
 
 class Bus:
@@ -223,9 +227,19 @@ class Bus:
                         out.append((0, build_standard(dev.subnet, dev.device, dev.type, op,
                                                       frame.src_sub, frame.src_dev, wrong)))
                         decoy = True
-                    f = build_standard(dev.subnet, dev.device, dev.type, op, frame.src_sub, frame.src_dev, payload)
+                    if applies and self._take(faults, "fail_result"):
+                        payload = b"\xF5" + payload[1:]
+                    to_dev = frame.src_dev
+                    if applies and self._take(faults, "not_to_tool"):
+                        to_dev = (to_dev + 1) & 0xFF
+                    f = build_standard(dev.subnet, dev.device, dev.type, op, frame.src_sub, to_dev, payload)
                     if applies and self._take(faults, "bad_crc"):
                         f = f[:-1] + bytes([f[-1] ^ 0x5A])
+                    if applies and self._take(faults, "short_reply"):
+                        f = f[:-3]
+                    late = faults.get("late_duplicate_ms", 0) if applies else 0
+                    if late:
+                        out.append((late, f))
                     if decoy and follow < 0:
                         continue
                     out.append((follow if decoy else 0, f))
