@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QStringList>
 
 MyDialog::MyDialog(QWidget *parent)
@@ -119,6 +118,10 @@ void MyDialog::resetCmbContent(QComboBox *picker)
 
 void MyDialog::comboBoxSelChange(QComboBox *picker)
 {
+    // No task may mix two devices: a running task of this page (which
+    // reads the address members) ends before the address changes.
+    if (workerRunning)
+        threadStop();
     info = picker->currentText();
     parseInfoAddress(info, subnetId, deviceId);
     emit deviceChanged(info);
@@ -147,10 +150,8 @@ void MyDialog::slotsUpdateDevlist()
 
 void MyDialog::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
-    QAction *action = menu.addAction(pageText("&Refresh(Clear Buffer Memory Data,Reread Data From Device)"));
-    connect(action, &QAction::triggered, this, &MyDialog::onRefresh);
-    menu.exec(event->globalPos());
+    if (popupRefreshMenu(event->globalPos()))
+        onRefresh();
 }
 
 void MyDialog::onRefresh()

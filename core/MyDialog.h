@@ -46,7 +46,8 @@ public:
     // Fills a device picker with the devices of this page's type and
     // selects this page's own device.
     void resetCmbContent(QComboBox *picker);
-    // Switches the page to the device picked.
+    // Switches the page to the device picked; a running task of the page
+    // is stopped first (the page's handler then refreshes).
     void comboBoxSelChange(QComboBox *picker);
 
 signals:

@@ -4,7 +4,6 @@
 #include "Globals.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 
 MyMainWindow::MyMainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -74,10 +73,8 @@ void MyMainWindow::slotsChangeFontSize()
 
 void MyMainWindow::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
-    QAction *action = menu.addAction(pageText("&Refresh(Clear Buffer Memory Data,Reread Data From Device)"));
-    connect(action, &QAction::triggered, this, &MyMainWindow::onRefresh);
-    menu.exec(event->globalPos());
+    if (popupRefreshMenu(event->globalPos()))
+        onRefresh();
 }
 
 void MyMainWindow::onRefresh()

@@ -3,6 +3,7 @@
 #include "BroadcastSocket.h"
 #include "Clock.h"
 #include "Globals.h"
+#include "Prompts.h"
 #include "Sound.h"
 #include "WorkerThread.h"
 #include "platform/QProgressIndicator.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
@@ -22,6 +24,8 @@ TaskHost::TaskHost(QWidget *self, int ownerKind)
     : m_self(self)
     , m_ownerKind(ownerKind)
 {
+    // Messages cross from the worker in queued signals.
+    qRegisterMetaType<InfoAudioType>("InfoAudioType");
 }
 
 TaskHost::~TaskHost() = default;
@@ -112,6 +116,12 @@ void TaskHost::parseInfoAddress(const QString &text, int &subnet, int &device)
 
 void TaskHost::startWorker(bool busy)
 {
+    if (QThread::currentThread() != m_self->thread()) {
+        // Worker code asked for a new task: the GUI thread starts it once
+        // this one has ended (it could not wait for itself).
+        QMetaObject::invokeMethod(m_self, [this, busy] { startWorker(busy); }, Qt::QueuedConnection);
+        return;
+    }
     if (workerRunning)
         return;
 
@@ -150,6 +160,12 @@ void TaskHost::workerEnded(quint64 generation)
 
 void TaskHost::stopWorker(bool baseControls)
 {
+    if (QThread::currentThread() != m_self->thread()) {
+        // Called by worker code: the stop runs in the GUI thread, which
+        // waits for the task to return.
+        QMetaObject::invokeMethod(m_self, [this, baseControls] { stopWorker(baseControls); }, Qt::QueuedConnection);
+        return;
+    }
     if (spinner)
         spinner->stopAnimation();
     if (!workerRunning)
@@ -202,6 +218,13 @@ void TaskHost::applyApplicationFontToTables()
         table->horizontalHeader()->setFont(font);
         table->setFont(font);
     }
+}
+
+bool TaskHost::popupRefreshMenu(const QPoint &globalPos)
+{
+    QMenu menu(m_self);
+    QAction *refresh = menu.addAction(pageText("&Refresh(Clear Buffer Memory Data,Reread Data From Device)"));
+    return Prompts::popup(&menu, globalPos) == refresh;
 }
 
 QString TaskHost::pageText(const char *source) const

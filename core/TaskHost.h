@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <atomic>
@@ -93,6 +94,9 @@ protected:
     void stopWorker(bool baseControls);
     void showMessage(const QString &msg, InfoAudioType type);
     void applyApplicationFontToTables();
+    // Pops up the context menu with its one refresh entry (through the
+    // prompt seam); true when the entry was chosen.
+    bool popupRefreshMenu(const QPoint &globalPos);
     // A text of this framework in the window class's translation context.
     QString pageText(const char *source) const;
 

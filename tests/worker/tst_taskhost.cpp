@@ -15,6 +15,8 @@
 #include "platform/QtMaterialSnackbar.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +166,9 @@ private slots:
     void resetCmbContentListsOwnType();
     void comboBoxSelChangeTakesAddress();
     void fontChangeReachesTables();
+    void contextMenuRefreshes();
+    void pickerChangeStopsRunningTask();
+    void stopRequestedByWorkerCodeRunsInGui();
 };
 
 void TestTaskHost::initTestCase()
@@ -624,6 +629,74 @@ void TestTaskHost::fontChangeReachesTables()
     QCOMPARE(page.table->font().pointSize(), 17);
     QCOMPARE(page.table->horizontalHeader()->font().pointSize(), 17);
     QApplication::setFont(saved);
+}
+
+namespace {
+class MenuAnswer : public RecordingPrompts
+{
+public:
+    bool choose = true;
+    QStringList entries;
+    QAction *popup(QMenu *menu, const QPoint &) override
+    {
+        for (QAction *a : menu->actions())
+            entries << a->text();
+        return choose && !menu->actions().isEmpty() ? menu->actions().first() : nullptr;
+    }
+};
+
+class SelfStoppingPage : public MyDialog
+{
+public:
+    std::atomic<bool> sawStop{false};
+    void threadWork() override
+    {
+        threadStop(); // as worker code that gives up on its own
+        TaskHost::interruptibleSleep(600000);
+        sawStop = stopRequested();
+    }
+};
+} // namespace
+
+void TestTaskHost::contextMenuRefreshes()
+{
+    MenuAnswer prompts;
+    TestPage page;
+    page.show();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), page.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&page, &event);
+    QCOMPARE(prompts.entries, QStringList{"&Refresh(Clear Buffer Memory Data,Reread Data From Device)"});
+    QCOMPARE(page.refreshes, 1);
+    prompts.choose = false;
+    QApplication::sendEvent(&page, &event);
+    QCOMPARE(page.refreshes, 1);
+}
+
+void TestTaskHost::pickerChangeStopsRunningTask()
+{
+    TestPage page;
+    page.probe.work = Work::SleepLong;
+    page.subnetId = 1;
+    page.deviceId = 2;
+    QVERIFY(page.startTask(1));
+    QVERIFY(waitEntered(page.probe));
+    QComboBox picker;
+    picker.addItem(QStringLiteral("5-6-RELAY"));
+    page.comboBoxSelChange(&picker);
+    // The task ended before the address changed.
+    QVERIFY(page.probe.returned);
+    QVERIFY(!page.threadRunning());
+    QCOMPARE(page.subnetId, 5);
+    QCOMPARE(page.deviceId, 6);
+}
+
+void TestTaskHost::stopRequestedByWorkerCodeRunsInGui()
+{
+    SelfStoppingPage page;
+    page.threadStart(true);
+    QTRY_VERIFY(!page.threadRunning());
+    QVERIFY(page.sawStop);
+    QVERIFY(!gl_thread.isRunning());
 }
 
 QTEST_MAIN(TestTaskHost)

@@ -23,6 +23,7 @@
 #include "core/ThreadTextEdit.h"
 #include "core/ThreadTimeEdit.h"
 
+#include <QPointer>
 #include <QSemaphore>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -119,6 +120,9 @@ void TestThreadWidgets::workerSettersApplyInGuiThreadInOrder()
     connect(time, &QTimeEdit::timeChanged, &page, [&](const QTime &t) { note("time " + t.toString(Qt::ISODate)); });
     connect(text, &QTextEdit::textChanged, &page, [&] { note("text " + text->toPlainText()); });
 
+    // Widgets are made in the GUI thread; the worker only hands them over.
+    auto *cellLabel = new QLabel(QStringLiteral("cell widget"));
+    QPointer<QLabel> doomedLabel = new QLabel(QStringLiteral("removed"));
     QSemaphore workerDone;
     std::atomic<bool> untouchedInWorker{true};
     page.work = [&] {
@@ -141,6 +145,8 @@ void TestThreadWidgets::workerSettersApplyInGuiThreadInOrder()
         time->setTime(QTime(12, 34, 56));
         text->setPlainText(QStringLiteral("log"));
         text->append(QStringLiteral("more"));
+        text->clear();
+        text->append(QStringLiteral("end"));
         group->setTitle(QStringLiteral("new"));
         label->setText(QStringLiteral("<b>1.05</b>"));
         label->setPalette(greenPalette);
@@ -150,6 +156,15 @@ void TestThreadWidgets::workerSettersApplyInGuiThreadInOrder()
         table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("cell")));
         table->setItemText(0, 1, QStringLiteral("second cell"));
         table->selectRow(0);
+        table->setRowCount(3);
+        table->setCellWidget(1, 0, cellLabel);
+        table->removeRow(2);
+        table->setCellWidget(1, 1, doomedLabel);
+        table->removeCellWidget(1, 1);
+        list->clear();
+        list->insertItem(0, new QListWidgetItem(QStringLiteral("after clear")));
+        combo->clear();
+        combo->addItem(QStringLiteral("only"));
         spin->setEnabled(false);
         label->hide();
         group->setVisible(false);
@@ -170,13 +185,12 @@ void TestThreadWidgets::workerSettersApplyInGuiThreadInOrder()
     const QStringList expected = {
         "check 1", "line first", "check 0", "combo 0", "combo 2", "combo 1", "line second",
         "range 0-255", "slider 200", "spin 33", "radio 1", "progress 50", "date 2024-02-29", "time 12:34:56",
-        "text log", "text log\nmore",
+        "text log", "text log\nmore", "text ", "text end", "combo -1", "combo 0",
     };
     QCOMPARE(log, expected);
 
-    QCOMPARE(combo->count(), 2);
-    QCOMPARE(combo->currentText(), QStringLiteral("C"));
-    QCOMPARE(combo->currentData().toInt(), 42);
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->currentText(), QStringLiteral("only"));
     QCOMPARE(radio->text(), QStringLiteral("Off"));
     QCOMPARE(radio->palette().color(QPalette::WindowText), redPalette.color(QPalette::WindowText));
     QCOMPARE(group->title(), QStringLiteral("new"));
@@ -188,8 +202,12 @@ void TestThreadWidgets::workerSettersApplyInGuiThreadInOrder()
     QVERIFY(label->isHidden());
     QVERIFY(group->isHidden());
     QCOMPARE(list->count(), 1);
-    QCOMPARE(list->item(0)->text(), QStringLiteral("item"));
-    QCOMPARE(table->QTableWidget::rowCount(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("after clear"));
+    QCOMPARE(table->QTableWidget::rowCount(), 2);
+    QCOMPARE(table->cellWidget(1, 0), cellLabel);
+    QVERIFY(!table->cellWidget(1, 1));
+    QTRY_VERIFY(doomedLabel.isNull()); // the table deleted the removed widget
+    QCOMPARE(text->toPlainText(), QStringLiteral("end"));
     QCOMPARE(table->QTableWidget::item(0, 0)->text(), QStringLiteral("cell"));
     QCOMPARE(table->QTableWidget::item(0, 1)->text(), QStringLiteral("second cell"));
     QCOMPARE(table->selectedRows(), QList<int>{0});
