@@ -72,6 +72,8 @@ void MainPlatform::setPageRegistry(const PageRegistry *registry)
 
 void MainPlatform::initTabWidget()
 {
+    // Building the tabs makes tabs current; none of that is a tab switch.
+    m_tabSwitchEnabled = false;
     while (m_tabs->count() > 0)
         removeTab(m_tabs->count() - 1);
 

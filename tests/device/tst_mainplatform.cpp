@@ -146,6 +146,14 @@ void TestMainPlatform::openRefreshesFirstTabOnce()
         QVERIFY(w->isAncestorOf(page));
         QVERIFY(qobject_cast<QScrollArea *>(w->tabWidget()->widget(i)));
     }
+    // Building the tabs again refreshes the new first page once, too.
+    QPointer<QWidget> oldFirst = w->pageAt(0);
+    journal().clear();
+    w->initTabWidget();
+    QCOMPARE(w->tabCount(), 9);
+    QVERIFY(w->pageAt(0) != oldFirst.data());
+    QCOMPARE(journal(), QStringList({"threadStop", "updateDevlist:GeneralTemplate1", "refresh:GeneralTemplate1"}));
+
     // A page with a translated title shows its text, the tab keeps the source.
     QCOMPARE(w->tabWidget()->tabText(1), QStringLiteral("Area"));
     QCOMPARE(w->tabWidget()->tabBar()->tabData(1).toString(), QStringLiteral("Area"));
