@@ -74,6 +74,9 @@ void TestBusRequest::initTestCase()
 void TestBusRequest::init()
 {
     BroadcastSocket::setTimeoutScale(0.1);
+    // Answers still on their way from the last case land and are dropped.
+    QVERIFY(m_sim.settle());
+    QTest::qWait(10);
     m_sim.command({{"cmd", "faults"}, {"device", "all"}, {"faults", QJsonObject()}});
     m_sim.clearLog();
     m_link.resetRecvBuff();
@@ -139,7 +142,8 @@ void TestBusRequest::faultsAndTries()
     QFETCH(int, sent);
     QVERIFY(m_sim.setFaults(1, 20, faults));
     // 2000 ms at scale 0.1: a 200 ms window per try.
-    QCOMPARE(request(0xEFFD, 20, QByteArray(), 0, uint(tries), BusTimeout::Standard), ok);
+    const bool got = request(0xEFFD, 20, QByteArray(), 0, uint(tries), BusTimeout::Standard);
+    QVERIFY2(got == ok, m_link.reply().isFrame() ? QByteArray(reinterpret_cast<const char *>(m_link.recvBuff), int(m_link.recvLength)).toHex().constData() : "no frame");
     QTest::qWait(20);
     QCOMPARE(m_sim.frames(QStringLiteral("in")).size(), sent);
     if (ok) {
@@ -164,8 +168,6 @@ void TestBusRequest::wrongEchoExtendsTheTry()
 {
     QFETCH(int, followMs);
     QFETCH(bool, ok);
-    QTest::qWait(400);   // a late answer of an earlier case lands first
-    m_link.resetRecvBuff();
     QVERIFY(m_sim.setFaults(1, 20, {{"wrong_echo", 1}, {"delay_ms", 150}, {"follow_ms", followMs}}));
     QCOMPARE(request(0x1234, 20, QByteArray("\x07\x08", 2), 1, 1, BusTimeout::Standard), ok);
     if (ok)

@@ -78,6 +78,7 @@ void TestBusTransport::init()
     gl_domain_name.clear();
     gl_ip_port_mac.clear();
     gl_host_ip = QStringLiteral("10.9.8.7");
+    QVERIFY(m_sim.settle());
     m_sim.command({{"cmd", "tcp"}, {"coalesce", 1}, {"split", 0}, {"gap_ms", 40}});
     m_sim.command({{"cmd", "faults"}, {"device", "all"}, {"faults", QJsonObject()}});
     m_sim.clearLog();

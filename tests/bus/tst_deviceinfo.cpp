@@ -120,6 +120,7 @@ void TestDeviceInfo::init()
     m_status.clear();
     m_comments.clear();
     m_addresses.clear();
+    QVERIFY(m_sim.settle());
     m_sim.command({{"cmd", "faults"}, {"device", "all"}, {"faults", QJsonObject()}});
     m_sim.clearLog();
 }

@@ -35,6 +35,8 @@ public:
     // Frames logged by the simulator ("in" from the tool, "out" to it).
     QList<QByteArray> frames(const QString &direction);
     void clearLog() { command({{"cmd", "clearlog"}}); }
+    // Waits until every delayed answer has been sent.
+    bool settle() { return command({{"cmd", "settle"}}).value(QStringLiteral("ok")).toBool(); }
 
 private:
     QByteArray readLine(int timeoutMs);

@@ -261,6 +261,15 @@ class Bus:
 
     def command(self, cmd):
         c = cmd.get("cmd")
+        if c == "settle":
+            # Returns once every delayed answer has gone out (at most 10 s).
+            end = time.monotonic() + 10
+            while time.monotonic() < end:
+                with self.lock:
+                    if not self.timers:
+                        return {"ok": True}
+                time.sleep(0.005)
+            return {"ok": False, "error": "answers still pending"}
         with self.lock:
             if c == "ping":
                 return {"ok": True}
