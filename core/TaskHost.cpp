@@ -117,9 +117,9 @@ void TaskHost::parseInfoAddress(const QString &text, int &subnet, int &device)
 void TaskHost::startWorker(bool busy)
 {
     if (QThread::currentThread() != m_self->thread()) {
-        // Worker code asked for a new task: the GUI thread starts it once
-        // this one has ended (it could not wait for itself).
-        QMetaObject::invokeMethod(m_self, [this, busy] { startWorker(busy); }, Qt::QueuedConnection);
+        // Starting stops and waits for the running task, which a worker
+        // cannot do for itself: tasks start in the GUI thread only.
+        qWarning("%s: a task can only be started in the GUI thread", m_self->metaObject()->className());
         return;
     }
     if (workerRunning)
