@@ -20,7 +20,7 @@ void QProgressIndicator::startAnimation()
 {
     m_angle = 0;
     if (m_timerId == -1)
-        m_timerId = startTimer(m_delay);
+        m_timerId = startTimer(kStepMs);
     update();
 }
 
@@ -32,20 +32,7 @@ void QProgressIndicator::stopAnimation()
     update();
 }
 
-void QProgressIndicator::setAnimationDelay(int delay)
-{
-    m_delay = qMax(1, delay);
-    if (m_timerId != -1) {
-        killTimer(m_timerId);
-        m_timerId = startTimer(m_delay);
-    }
-}
 
-void QProgressIndicator::setDisplayedWhenStopped(bool state)
-{
-    m_displayedWhenStopped = state;
-    update();
-}
 
 void QProgressIndicator::setColor(const QColor &color)
 {
@@ -75,7 +62,7 @@ void QProgressIndicator::timerEvent(QTimerEvent *event)
 
 void QProgressIndicator::paintEvent(QPaintEvent *)
 {
-    if (!m_displayedWhenStopped && !isAnimated())
+    if (!isAnimated())
         return;
 
     const int side = qMin(width(), height());

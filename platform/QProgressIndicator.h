@@ -4,21 +4,16 @@
 #include <QWidget>
 
 // A small turning busy indicator: twelve spokes that fade one after the
-// other while animated. While stopped it paints nothing (unless told to
-// show itself when stopped).
+// other while animated. While stopped it paints nothing.
 class QProgressIndicator : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(int delay READ animationDelay WRITE setAnimationDelay)
-    Q_PROPERTY(bool displayedWhenStopped READ isDisplayedWhenStopped WRITE setDisplayedWhenStopped)
     Q_PROPERTY(QColor color READ color WRITE setColor)
 
 public:
     explicit QProgressIndicator(QWidget *parent = nullptr);
 
-    int animationDelay() const { return m_delay; }
     bool isAnimated() const;
-    bool isDisplayedWhenStopped() const { return m_displayedWhenStopped; }
     const QColor &color() const { return m_color; }
 
     QSize sizeHint() const override;
@@ -27,9 +22,6 @@ public:
 public slots:
     void startAnimation();
     void stopAnimation();
-    // Milliseconds between two animation steps (default 40).
-    void setAnimationDelay(int delay);
-    void setDisplayedWhenStopped(bool state);
     void setColor(const QColor &color);
 
 protected:
@@ -39,7 +31,6 @@ protected:
 private:
     int m_angle = 0;
     int m_timerId = -1;
-    int m_delay = 40;
-    bool m_displayedWhenStopped = false;
+    static constexpr int kStepMs = 40;
     QColor m_color = Qt::black;
 };

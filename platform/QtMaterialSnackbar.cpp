@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
 QtMaterialSnackbar::QtMaterialSnackbar(QWidget *parent)
@@ -38,24 +37,8 @@ void QtMaterialSnackbar::setCentered(bool centered)
     m_centered = centered;
 }
 
-void QtMaterialSnackbar::setFontSize(qreal size)
-{
-    if (size > 0)
-        m_fontSize = size;
-    update();
-}
 
-void QtMaterialSnackbar::setBoxWidth(int width)
-{
-    m_boxWidth = qMax(1, width);
-    update();
-}
 
-void QtMaterialSnackbar::setClickToDismissMode(bool value)
-{
-    m_clickToDismiss = value;
-    setAttribute(Qt::WA_TransparentForMouseEvents, !value);
-}
 
 const QtMaterialSnackbar::Message *QtMaterialSnackbar::currentMessage() const
 {
@@ -80,18 +63,6 @@ void QtMaterialSnackbar::addMessage(const QString &message)
         showNext();
 }
 
-void QtMaterialSnackbar::addInstantMessage(const QString &message)
-{
-    m_queue.clear();
-    m_queue.append(makeMessage(message));
-    if (m_showing) {
-        m_timer.stop();
-        const QString old = m_current.text;
-        m_showing = false;
-        emit messageHidden(old);
-    }
-    showNext();
-}
 
 void QtMaterialSnackbar::showNext()
 {
@@ -184,12 +155,3 @@ void QtMaterialSnackbar::paintEvent(QPaintEvent *)
     p.drawText(box.adjusted(12, 0, -12, 0), Qt::AlignCenter | Qt::TextWordWrap, m_current.text);
 }
 
-void QtMaterialSnackbar::mousePressEvent(QMouseEvent *event)
-{
-    if (m_clickToDismiss && m_showing && boxRect().contains(event->pos())) {
-        m_timer.stop();
-        hideCurrent();
-        return;
-    }
-    QWidget::mousePressEvent(event);
-}

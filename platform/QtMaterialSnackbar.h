@@ -42,24 +42,12 @@ public:
     void setCentered(bool centered);
     bool isCentered() const { return m_centered; }
 
-    void setFontSize(qreal size);
-    qreal fontSize() const { return m_fontSize; }
-
-    void setBoxWidth(int width);
-    int boxWidth() const { return m_boxWidth; }
-
-    // A click on the shown message hides it at once.
-    void setClickToDismissMode(bool value);
-    bool clickToDismissMode() const { return m_clickToDismiss; }
-
     // The message shown now (null when none) and the number waiting.
     const Message *currentMessage() const;
     int pendingCount() const { return m_queue.size(); }
 
 public slots:
     void addMessage(const QString &message);
-    // Drops the waiting messages and shows this one now.
-    void addInstantMessage(const QString &message);
 
 signals:
     void messageShown(const QString &message);
@@ -69,7 +57,6 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *obj, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
 
 private slots:
     void hideCurrent();
@@ -92,5 +79,4 @@ private:
     bool m_centered = false;
     qreal m_fontSize = 12;
     int m_boxWidth = 300;
-    bool m_clickToDismiss = false;
 };

@@ -28,7 +28,6 @@ class TestMessageBar : public QObject
     Q_OBJECT
 private slots:
     void messagesQueueWithTheirOwnLook();
-    void instantMessageReplacesQueue();
     void followsParentAfterReparenting();
     void indicatorPaintsOnlyWhileTurning();
 };
@@ -63,19 +62,6 @@ void TestMessageBar::messagesQueueWithTheirOwnLook()
     QCOMPARE(bar.currentMessage()->duration, 40);
     QTRY_VERIFY(!bar.currentMessage());
     QVERIFY(!bar.isVisible());
-}
-
-void TestMessageBar::instantMessageReplacesQueue()
-{
-    QWidget parent;
-    QtMaterialSnackbar bar(&parent);
-    parent.show();
-    bar.setAutoHideDuration(60000);
-    bar.addMessage(QStringLiteral("a"));
-    bar.addMessage(QStringLiteral("b"));
-    bar.addInstantMessage(QStringLiteral("now"));
-    QCOMPARE(bar.currentMessage()->text, QStringLiteral("now"));
-    QCOMPARE(bar.pendingCount(), 0);
 }
 
 void TestMessageBar::followsParentAfterReparenting()
