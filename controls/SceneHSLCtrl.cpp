@@ -2,8 +2,8 @@
 
 #include "CellText.h"
 #include "core/NumericHelpers.h"
+#include "core/Prompts.h"
 
-#include <QColorDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -124,7 +124,7 @@ void SceneHSLCtrl::editingFinished()
 bool SceneHSLCtrl::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == colorLabel && event->type() == QEvent::MouseButtonPress) {
-        const QColor chosen = QColorDialog::getColor(fieldColour(), this, QString());
+        const QColor chosen = Prompts::getColor(fieldColour(), this, QString());
         if (chosen.isValid()) {
             float hue = 0, saturation = 0, lightness = 0;
             RGB2HSL(static_cast<unsigned char>(chosen.red()), static_cast<unsigned char>(chosen.green()),

@@ -2,14 +2,12 @@
 // the swatch colour, the colour chooser, and the colour-temperature steps.
 #include "controls/SceneHSLCtrl.h"
 #include "controls/SceneTemperatureCtrl.h"
+#include "core/Prompts.h"
 
-#include <QApplication>
-#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 class TestSceneColorCtrl : public QObject
@@ -157,22 +155,42 @@ void TestSceneColorCtrl::hslSetValueClamps()
     QCOMPARE(swatch(ctrl), swatch(reference));
 }
 
+namespace {
+
+// Answers the colour chooser in place of a user and remembers what it was
+// asked.
+class ColourAnswer : public PromptHandler
+{
+public:
+    explicit ColourAnswer(const QColor &answer) : m_answer(answer) { Prompts::setHandler(this); }
+    ~ColourAnswer() override { Prompts::setHandler(nullptr); }
+    QColor getColor(const QColor &initial, QWidget *parent, const QString &) override
+    {
+        asked = initial;
+        askedParent = parent;
+        ++calls;
+        return m_answer;
+    }
+    QColor asked;
+    QWidget *askedParent = nullptr;
+    int calls = 0;
+
+private:
+    QColor m_answer;
+};
+
+} // namespace
+
 void TestSceneColorCtrl::pressSwatchAndAnswer(SceneHSLCtrl &ctrl, const QColor &answer)
 {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        answered = true;
-        if (answer.isValid()) {
-            dialog->setCurrentColor(answer);
-            dialog->accept();
-        } else {
-            dialog->reject();
-        }
-    });
+    ColourAnswer chooser(answer);
+    const QString shownBefore = swatch(ctrl);
     QTest::mouseClick(ctrl.findChild<QLabel *>(), Qt::LeftButton);
-    QVERIFY(answered);
+    QCOMPARE(chooser.calls, 1);
+    QCOMPARE(chooser.askedParent, &ctrl);
+    // the chooser starts from the colour the fields stand for
+    QCOMPARE(rgbSheet(chooser.asked.red(), chooser.asked.green(), chooser.asked.blue()),
+             shownBefore == QLatin1String("QLabel{background-color: black;}") ? rgbSheet(0, 0, 0) : shownBefore);
 }
 
 void TestSceneColorCtrl::hslChooserCancelled()
