@@ -1,36 +1,952 @@
 #include "VOQNodescout.h"
 
+#include "core/BroadcastSocket.h"
+#include "core/Clock.h"
+#include "core/Config.h"
+#include "core/FrameAcceptor.h"
 #include "core/Globals.h"
+#include "core/NumericHelpers.h"
+#include "core/Prompts.h"
+#include "core/SortTableWidget.h"
+#include "core/ThreadLabel.h"
+#include "database/QueryHelpers.h"
+#include "database/Schema.h"
+#include "device/MainPlatform.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QStatusBar>
-#include <QTableWidget>
-#include <QTimer>
+#include <QTableWidgetItem>
+#include <QToolBar>
 
-VOQNodescout::VOQNodescout(QWidget *parent)
-    : QMainWindow(parent)
+#include <optional>
+#include <vector>
+
+// The window's form: a plain central widget that the constructor fills.
+namespace Ui {
+class VOQNodescout
 {
-    setWindowTitle(QStringLiteral("VOQNodescout"));
-    setWindowIcon(QIcon(QStringLiteral(":/myImages/icons/logo.png")));
-    m_deviceList = new QTableWidget(0, 5, this);
-    m_deviceList->setHorizontalHeaderLabels({tr("Subnet ID"), tr("Device ID"), tr("Model"), tr("Description"), tr("Remark")});
-    m_deviceList->horizontalHeader()->setStretchLastSection(true);
-    setCentralWidget(m_deviceList);
-    m_statusLabel = new QLabel(tr("Not connected"), this);
-    statusBar()->addWidget(m_statusLabel);
-    resize(1024, 640);
+public:
+    QWidget *centralwidget = nullptr;
 
-    m_startTimer = new QTimer(this);
-    m_startTimer->setInterval(100);
-    connect(m_startTimer, &QTimer::timeout, this, &VOQNodescout::slotOpenNetwork);
-    m_startTimer->start();
+    void setupUi(QMainWindow *window)
+    {
+        if (window->objectName().isEmpty())
+            window->setObjectName(QStringLiteral("VOQNodescout"));
+        window->resize(800, 600);
+        centralwidget = new QWidget(window);
+        centralwidget->setObjectName(QStringLiteral("centralwidget"));
+        window->setCentralWidget(centralwidget);
+        retranslateUi(window);
+        QMetaObject::connectSlotsByName(window);
+    }
+
+    void retranslateUi(QMainWindow *window)
+    {
+        window->setWindowTitle(QCoreApplication::translate("VOQNodescout", "MainWindow"));
+    }
+};
+} // namespace Ui
+
+namespace {
+
+// One entry of a menu or of the tool bar. Texts, shortcuts and icon paths
+// are translated when the entry is made.
+struct ActionSpec {
+    const char *text;
+    const char *shortcut;                   // nullptr: no shortcut
+    const char *icon;                       // nullptr: no icon
+    void (VOQNodescout::*slot)();
+    QAction *VOQNodescout::*member = nullptr;   // checkable entries keep their action here
+    bool ownAction = false;                 // made with the window as parent, no menu role
+};
+
+struct MenuSpec {
+    const char *title;
+    std::vector<ActionSpec> entries;
+};
+
+#define VOQ_TR(text) QT_TRANSLATE_NOOP("VOQNodescout", text)
+
+const MenuSpec kMenus[] = {
+    {VOQ_TR("&Project"),
+     {{VOQ_TR("&Project Config"), nullptr, VOQ_TR(":/myImages/png/new project.png"), &VOQNodescout::onVOQNodescoutProjectConfig},
+      {VOQ_TR("&Search Device"), nullptr, VOQ_TR(":/myImages/icons/search.ico"), &VOQNodescout::onVOQNodescoutProjectSearchDevice},
+      {VOQ_TR("&New Project"), VOQ_TR("Ctrl+N"), VOQ_TR(":/myImages/png/new.png"), &VOQNodescout::onVOQNodescoutProjectNew},
+      {VOQ_TR("&Open Project"), VOQ_TR("Ctrl+O"), VOQ_TR(":/myImages/png/open.png"), &VOQNodescout::onVOQNodescoutProjectOpen},
+      {VOQ_TR("&Save Project"), VOQ_TR("Ctrl+S"), VOQ_TR(":/myImages/png/save.png"), &VOQNodescout::onVOQNodescoutProjectSave},
+      {VOQ_TR("&Save Project As"), VOQ_TR("F12"), VOQ_TR(":/myImages/png/save_as.png"), &VOQNodescout::onVOQNodescoutProjectSaveAs},
+      {VOQ_TR("&Close Project"), nullptr, VOQ_TR(":/myImages/png/fileclose.png"), &VOQNodescout::onVOQNodescoutProjectClose}}},
+    {VOQ_TR("&Configuration"),
+     {{VOQ_TR("&Software Subnet..."), nullptr, nullptr, &VOQNodescout::onConfigurationSubnet}}},
+    {VOQ_TR("&Address"),
+     {{VOQ_TR("&Manage Device Address"), nullptr, nullptr, &VOQNodescout::onAddressManage}}},
+    {VOQ_TR("&Network"),
+     {{VOQ_TR("&Configuration"), nullptr, nullptr, &VOQNodescout::onNetworkConfig, nullptr, true}}},
+    {VOQ_TR("&Delete"),
+     {{VOQ_TR("&Delete All"), VOQ_TR("Ctrl+Shift+D"), nullptr, &VOQNodescout::onDeleteAll},
+      {VOQ_TR("&Delete Selected Devices"), VOQ_TR("Ctrl+D"), nullptr, &VOQNodescout::onDeleteSelected}}},
+    {VOQ_TR("&Backup&&Restore"),
+     {{VOQ_TR("&Device Backup"), nullptr, nullptr, &VOQNodescout::onDeviceBackup},
+      {VOQ_TR("&Device Restore"), nullptr, nullptr, &VOQNodescout::onDeviceRestore}}},
+    {VOQ_TR("&Upgrade"),
+     {{VOQ_TR("&VOQ Mesh Hub (Zigbee Wi-Fi Gateway)"), nullptr, nullptr, &VOQNodescout::onUpgradeVoqMeshHub}}},
+    {VOQ_TR("&Export"),
+     {{VOQ_TR("&Export Excel"), nullptr, nullptr, &VOQNodescout::onExportExcel}}},
+    {VOQ_TR("&Font"),
+     {{VOQ_TR("&Default"), nullptr, nullptr, &VOQNodescout::onFontDefault, &VOQNodescout::fontDefaultAction},
+      {VOQ_TR("&Customize"), nullptr, nullptr, &VOQNodescout::onFontCustomize, &VOQNodescout::fontCustomizeAction}}},
+    {VOQ_TR("&Language"),
+     {{VOQ_TR("&English"), nullptr, nullptr, &VOQNodescout::onLanguageEnglish, &VOQNodescout::englishAction},
+      {VOQ_TR("&Español"), nullptr, nullptr, &VOQNodescout::onLanguageSpanish, &VOQNodescout::spanishAction},
+      {VOQ_TR("&Ελληνικά"), nullptr, nullptr, &VOQNodescout::onLanguageGreek, &VOQNodescout::greekAction}}},
+    {VOQ_TR("&Developer"),
+     {{VOQ_TR("&Command Test For Developer"), nullptr, nullptr, &VOQNodescout::onDeveloperCommand}}},
+    {VOQ_TR("&About"),
+     {{VOQ_TR("&About VOQ Configuration Software"), nullptr, VOQ_TR(":/myImages/png/help.png"), &VOQNodescout::onAbout}}},
+};
+
+const ActionSpec kToolBar[] = {
+    {VOQ_TR("&Search Device"), nullptr, VOQ_TR(":/myImages/icons/search.ico"), &VOQNodescout::onVOQNodescoutProjectSearchDevice},
+    {VOQ_TR("&Delete Selected Devices"), nullptr, VOQ_TR(":/myImages/icons/cancel.ico"), &VOQNodescout::onDeleteSelected},
+};
+
+const ActionSpec kListMenu[] = {
+    {VOQ_TR("&Delete All"), VOQ_TR("Ctrl+Shift+D"), nullptr, &VOQNodescout::onDeleteAll},
+    {VOQ_TR("&Delete Selected Devices"), VOQ_TR("Ctrl+D"), nullptr, &VOQNodescout::onDeleteSelected},
+    {VOQ_TR("&Clear New Devices Color"), nullptr, nullptr, &VOQNodescout::onContextMenuClearNewDevicesColor},
+    {VOQ_TR("&Clear Changing Devices Color"), nullptr, nullptr, &VOQNodescout::onContextMenuClearChangingDevicesColor},
+    {VOQ_TR("&Format To Factory Settings"), nullptr, nullptr, &VOQNodescout::onContextMenuFormatToFactorySettings},
+    {VOQ_TR("&Reset Device"), nullptr, nullptr, &VOQNodescout::onContextMenuResetDevice},
+};
+
+QString trMain(const char *text)
+{
+    return QCoreApplication::translate("VOQNodescout", text);
 }
 
-VOQNodescout::~VOQNodescout() = default;
+QKeySequence shortcutOf(const ActionSpec &spec)
+{
+    if (!spec.shortcut)
+        return QKeySequence();
+    return QKeySequence(trMain(spec.shortcut), QKeySequence::NativeText);
+}
+
+QIcon iconOf(const ActionSpec &spec)
+{
+    return spec.icon ? QIcon(trMain(spec.icon)) : QIcon();
+}
+
+// Adds the entry to the menu, connected to its slot.
+QAction *addEntry(VOQNodescout *window, QMenu *menu, const ActionSpec &spec)
+{
+    QAction *action = nullptr;
+    if (spec.ownAction) {
+        action = new QAction(iconOf(spec), trMain(spec.text), window);
+        action->setMenuRole(QAction::NoRole);
+        menu->addAction(action);
+    } else {
+        action = menu->addAction(iconOf(spec), trMain(spec.text));
+    }
+    action->setShortcut(shortcutOf(spec));
+    QObject::connect(action, &QAction::triggered, window, spec.slot);
+    if (spec.member) {
+        action->setCheckable(true);
+        window->*(spec.member) = action;
+    }
+    return action;
+}
+
+QTableWidgetItem *textItem(const QString &text)
+{
+    return new QTableWidgetItem(text);
+}
+
+int cellNumber(QTableWidget *table, int row, int column)
+{
+    QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text().toInt() : -1;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+VOQNodescout::VOQNodescout(QWidget *parent)
+    : MyMainWindow(parent)
+    , ui(new Ui::VOQNodescout)
+{
+    ui->setupUi(this);
+    developerWindow = nullptr;
+    projectWindow = nullptr;
+
+    createMenuBar();
+    createToolBar();
+    createStatusBar();
+    createListCtrl();
+
+    // Right column: version, picture of the clicked device, logo.
+    QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    getTextFromDb("select date from tbl_version", QStringLiteral("date"), date, gl_backupSqlite3db);
+    const QString version = QString::asprintf(tr("Version:%.2f %s ").toUtf8().constData(), kToolVersion,
+                                              date.toUtf8().constData())
+        + QStringLiteral("\r\n") + tr("Configuration software for VOQ bus devices");
+    versionLabel = new ThreadLabel(version, this);
+    versionLabel->setPalette(changeTextColor(palette().color(QPalette::Base), 0));
+
+    pictureLabel = new ThreadLabel(QString(), this);
+    pictureLabel->setPixmap(QPixmap(tr(":/myImages/jpg/model/unknown.jpg")));
+    pictureLabel->setFixedSize(256, 256);
+    pictureLabel->setScaledContents(true);
+
+    logoLabel = new ThreadLabel(QString(), this);
+    logoLabel->setPixmap(QPixmap(tr(":/myImages/png/logo.png")));
+    logoLabel->setFixedSize(256, 128);
+    logoLabel->setScaledContents(true);
+
+    auto *right = new QGridLayout;
+    right->setSizeConstraint(QLayout::SetNoConstraint);
+    right->addWidget(versionLabel, 0, 0, Qt::AlignRight);
+    right->addWidget(pictureLabel, 1, 0, Qt::AlignCenter);
+    right->addWidget(logoLabel, 2, 0, Qt::AlignCenter);
+    right->setRowStretch(1, 1);
+
+    auto *central = new QGridLayout;
+    central->setSizeConstraint(QLayout::SetNoConstraint);
+    central->setSpacing(20);
+    central->addWidget(deviceTable, 0, 0);
+    central->addLayout(right, 0, 1);
+    central->setColumnStretch(0, 1);
+    central->setRowStretch(0, 1);
+    ui->centralwidget->setLayout(central);
+
+    setMinimumSize(1280, 728);
+    showMaximized();
+    setWindowIcon(QIcon(tr(":/myImages/icons/logo.ico")));
+
+    QString project;
+    getConfig(QStringLiteral("project"), QStringLiteral("project_name"), project);
+    if (!project.isEmpty() && !QFile::exists(project)) {
+        setConfig(QStringLiteral("project"), QStringLiteral("project_name"), QString());
+        project.clear();
+    }
+    setWindowTitle(QString::asprintf(tr("VOQ Configuration Software(%s)").toUtf8().constData(),
+                                     (project.isEmpty() ? tr("New Project") : project).toUtf8().constData()));
+
+    connect(&gl_socket, &BroadcastSocket::networkChanged, this, &VOQNodescout::slotUpdateNetworkStatus);
+    connect(&gl_socket, &BroadcastSocket::signalsOpen, this, &VOQNodescout::slotOpen);
+    connect(&gl_socket, &BroadcastSocket::signalsClose, this, &VOQNodescout::slotClose);
+    connect(&gl_socket, &BroadcastSocket::signalsUpdateStatus, this, &VOQNodescout::slotUpdateStatus);
+    connect(&gl_socket, &BroadcastSocket::signalsUpdateComment, this, &VOQNodescout::slotUpdateComment);
+    connect(&gl_socket, &BroadcastSocket::signalsUpdateAddress, this, &VOQNodescout::slotUpdateAddress);
+    connect(&gl_socket, &BroadcastSocket::dataIsComming, this,
+            [this](quint8 *frame, qint64 length, QHostAddress sender, quint16) { dataIsComming(frame, length, sender); });
+    connect(this, &VOQNodescout::signalsOpenProject, this, &VOQNodescout::slotOpenProject);
+    connect(&openNetworkTimer, &QTimer::timeout, this, &VOQNodescout::slotOpenNetwork);
+
+    updateList();
+
+    openNetworkTimer.start(100);
+}
+
+VOQNodescout::~VOQNodescout()
+{
+    // The device windows are children and die with the window; their
+    // destruction must no longer reach the list below.
+    for (MainPlatform *window : deviceWindows) {
+        if (window)
+            window->disconnect(this);
+    }
+    deviceWindows.clear();
+    targetList.clear();
+    openNetworkTimer.stop();
+    delete ui;
+    ui = nullptr;
+}
+
+void VOQNodescout::createMenuBar()
+{
+    mainMenuBar = new QMenuBar(this);
+    setMenuBar(mainMenuBar);
+    for (const MenuSpec &spec : kMenus) {
+        QMenu *menu = mainMenuBar->addMenu(trMain(spec.title));
+        for (const ActionSpec &entry : spec.entries)
+            addEntry(this, menu, entry);
+    }
+    updateCheckMarks();
+}
+
+void VOQNodescout::createToolBar()
+{
+    mainToolBar = new QToolBar(QString(), this);
+    addToolBar(mainToolBar);
+    for (const ActionSpec &spec : kToolBar) {
+        QAction *action = mainToolBar->addAction(iconOf(spec), trMain(spec.text));
+        connect(action, &QAction::triggered, this, spec.slot);
+    }
+}
+
+void VOQNodescout::createStatusBar()
+{
+    mainStatusBar = new QStatusBar(this);
+    setStatusBar(mainStatusBar);
+    const QPalette statusPalette = changeTextColor(palette().color(QPalette::Base), 0);
+
+    networkIconLabel = new ThreadLabel(this);
+    mainStatusBar->addWidget(networkIconLabel, 0);
+
+    networkStatusLabel = new ThreadLabel(QString(), this);
+    networkStatusLabel->setPalette(statusPalette);
+    networkStatusLabel->setMinimumSize(300, 20);
+    mainStatusBar->addWidget(networkStatusLabel, 0);
+
+    totalDevicesLabel = new ThreadLabel(QString::asprintf("%s: %d", tr("Total Devices").toUtf8().constData(), 0), this);
+    totalDevicesLabel->setPalette(redPalette);
+    totalDevicesLabel->setMinimumSize(200, 20);
+    mainStatusBar->addWidget(totalDevicesLabel, 0);
+
+    currentIpLabel = new ThreadLabel(QString::asprintf("%s: %s", tr("Current IP").toUtf8().constData(), "127.0.0.1"), this);
+    currentIpLabel->setPalette(redPalette);
+    currentIpLabel->setMinimumSize(200, 20);
+    mainStatusBar->addWidget(currentIpLabel, 1);
+
+    auto *hint = new QLabel(tr("Best Viewed At 1920*1080 Resolution"), this);
+    hint->setPalette(statusPalette);
+    hint->setMinimumSize(300, 20);
+    mainStatusBar->addWidget(hint, 0);
+}
+
+void VOQNodescout::createListCtrl()
+{
+    deviceTable = new SortTableWidget(this);
+    deviceTable->setObjectName(QStringLiteral("deviceTable"));
+    const QStringList headers{tr("Status"), tr("SubnetID"), tr("DeviceID"), tr("Model"), tr("Comment"), tr("Description")};
+    deviceTable->setColumnCount(headers.size());
+    deviceTable->setHorizontalHeaderLabels(headers);
+    deviceTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const int widths[] = {80, 120, 120, 250, 250};
+    for (int c = 0; c < 5; ++c)
+        deviceTable->setColumnWidth(c, widths[c]);
+    deviceTable->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(deviceTable, &QWidget::customContextMenuRequested, this, &VOQNodescout::customContextMenuRequested);
+    connect(deviceTable, &QTableWidget::itemClicked, this, &VOQNodescout::itemClicked);
+    connect(deviceTable, &QTableWidget::itemDoubleClicked, this, &VOQNodescout::itemDoubleClicked);
+}
+
+void VOQNodescout::updateCheckMarks()
+{
+    const bool custom = gl_font_select.toInt() > 0;
+    fontCustomizeAction->setChecked(custom);
+    fontDefaultAction->setChecked(!custom);
+    englishAction->setChecked(gl_language == QLatin1String("english"));
+    spanishAction->setChecked(gl_language == QLatin1String("spanish"));
+    greekAction->setChecked(!englishAction->isChecked() && !spanishAction->isChecked());
+}
+
+// ---------------------------------------------------------------------------
+// Inspection
+
+QString VOQNodescout::totalDevicesText() const
+{
+    return totalDevicesLabel->text();
+}
+
+QString VOQNodescout::networkStatusText() const
+{
+    return networkStatusLabel->text();
+}
+
+QString VOQNodescout::currentIpText() const
+{
+    return currentIpLabel->text();
+}
+
+QString VOQNodescout::versionText() const
+{
+    return versionLabel->text();
+}
+
+// ---------------------------------------------------------------------------
+// Window-level overrides
+
+void VOQNodescout::contextMenuEvent(QContextMenuEvent *)
+{
+    // No menu of the window's own; the device list has its own.
+}
+
+void VOQNodescout::disableDlgCtrl(bool disable)
+{
+    setEnabled(!disable);
+}
+
+void VOQNodescout::threadWork()
+{
+    switch (taskCode.load()) {
+    case TaskLogin:
+        loginTask();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Link
 
 void VOQNodescout::slotOpenNetwork()
 {
-    m_startTimer->stop();
-    m_statusLabel->setText(QString::asprintf("%s: %s", qPrintable(tr("Current IP")), qPrintable(gl_host_ip)));
+    openNetworkTimer.stop();
+    slotUpdateNetworkStatus(false, QString());
+    getHostIP();
+    currentIpLabel->setText(QString::asprintf("%s: %s", tr("Current IP").toUtf8().constData(),
+                                              gl_host_ip.toUtf8().constData()));
+    if (gl_socket.createSocket() && !threadRunning()) {
+        disableDlgCtrl(true);
+        taskCode = TaskLogin;
+        threadStart();
+    }
+}
+
+void VOQNodescout::loginTask()
+{
+    // Worker thread: reaches the window only through queued calls.
+    switch (gl_net_style) {
+    case 0:
+        // The local network needs no login.
+        QMetaObject::invokeMethod(this, "slotUpdateNetworkStatus", Qt::QueuedConnection, Q_ARG(bool, true),
+                                  Q_ARG(QString, tr("Success")));
+        break;
+    default:
+        // Gateway (2) and relay-server (1) logins are not made by this build;
+        // the status stays red with an empty text.
+        break;
+    }
+}
+
+void VOQNodescout::slotUpdateNetworkStatus(bool ok, QString text)
+{
+    networkIconLabel->setPixmap(QPixmap(ok ? tr(":/myImages/icons/green.ico") : tr(":/myImages/icons/red.ico")));
+    networkStatusLabel->setText(text);
+}
+
+// ---------------------------------------------------------------------------
+// Device list
+
+QIcon VOQNodescout::statusIcon(unsigned short type, bool online) const
+{
+    if (isZigbeeKep(type))
+        return QIcon(online ? tr(":/myImages/png/zigbee/zigbee_online.png") : tr(":/myImages/png/zigbee/zigbee_offline.png"));
+    return QIcon(online ? tr(":/myImages/icons/ok.ico") : tr(":/myImages/icons/cancel.ico"));
+}
+
+void VOQNodescout::writeDeviceCount()
+{
+    totalDevicesLabel->setText(
+        QString::asprintf("%s: %d", tr("Total Devices").toUtf8().constData(), deviceTable->rowCount()));
+}
+
+void VOQNodescout::updateList()
+{
+    deviceTable->setRowCount(0);
+    targetList.clear();
+    SqlCursor rows = gl_backupSqlite3db.execQuery(
+        QStringLiteral("select * from tbl_online order by subnet_id asc,dev_id asc"));
+    while (rows.next()) {
+        const int status = rows.value(QStringLiteral("status")).toInt();
+        const int type = rows.value(QStringLiteral("type")).toInt();
+        const int row = deviceTable->rowCount();
+        deviceTable->insertRow(row);
+        auto *statusItem = new QTableWidgetItem(statusIcon(quint16(type), status != 0), QString());
+        statusItem->setData(StatusRole, status);
+        statusItem->setData(MarkRole, int(MarkNone));
+        deviceTable->setItem(row, 0, statusItem);
+        deviceTable->setItem(row, 1, textItem(QString::asprintf("%d", rows.value(QStringLiteral("subnet_id")).toInt())));
+        deviceTable->setItem(row, 2, textItem(QString::asprintf("%d", rows.value(QStringLiteral("dev_id")).toInt())));
+        deviceTable->setItem(row, 3, textItem(rows.value(QStringLiteral("model")).toString()));
+        deviceTable->setItem(row, 4, textItem(rows.value(QStringLiteral("remark")).toString()));
+        deviceTable->setItem(row, 5, textItem(rows.value(QStringLiteral("desc")).toString()));
+    }
+    rows.finish();
+    writeDeviceCount();
+}
+
+int VOQNodescout::isExist(unsigned char subnet, unsigned char device)
+{
+    for (int row = 0; row < deviceTable->rowCount(); ++row) {
+        if (cellNumber(deviceTable, row, 1) == subnet && cellNumber(deviceTable, row, 2) == device)
+            return row;
+    }
+    return -1;
+}
+
+void VOQNodescout::catalogueTexts(unsigned short type, QString &model, QString &desc) const
+{
+    SqlCursor row = gl_backupSqlite3db.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"),
+                                                 {int(type)});
+    if (row.next()) {
+        model = row.value(QStringLiteral("model")).toString();
+        desc = row.value(QStringLiteral("desc")).toString();
+    } else {
+        model = QString::asprintf("0x%04x", type).toUpper();
+        desc.clear();
+    }
+}
+
+void VOQNodescout::paintRow(int row, const QBrush &background, const QBrush &text)
+{
+    for (int column = 0; column < deviceTable->columnCount(); ++column) {
+        QTableWidgetItem *item = deviceTable->item(row, column);
+        if (!item)
+            continue;
+        item->setData(Qt::BackgroundRole, background);
+        item->setData(Qt::ForegroundRole, text);
+    }
+}
+
+void VOQNodescout::setRowMark(int row, Mark mark)
+{
+    if (QTableWidgetItem *item = deviceTable->item(row, 0))
+        item->setData(MarkRole, int(mark));
+}
+
+void VOQNodescout::addOrRefreshDevice(unsigned char subnet, unsigned char device, unsigned short type)
+{
+    const int row = isExist(subnet, device);
+    if (row < 0) {
+        QString model;
+        QString desc;
+        catalogueTexts(type, model, desc);
+        const QString info = QString::asprintf("%d-%d-%s", subnet, device, model.toUtf8().constData());
+
+        const int at = deviceTable->rowCount();
+        deviceTable->insertRow(at);
+        auto *statusItem = new QTableWidgetItem(statusIcon(type, true), QString());
+        statusItem->setData(StatusRole, 1);
+        statusItem->setData(MarkRole, int(MarkNew));
+        deviceTable->setItem(at, 0, statusItem);
+        deviceTable->setItem(at, 1, textItem(QString::asprintf("%d", subnet)));
+        deviceTable->setItem(at, 2, textItem(QString::asprintf("%d", device)));
+        deviceTable->setItem(at, 3, textItem(model));
+        deviceTable->setItem(at, 4, textItem(QString()));
+        deviceTable->setItem(at, 5, textItem(desc));
+        paintRow(at, QBrush(Qt::green), QBrush(Qt::black));
+
+        const schema::Table *online = schema::table(QStringLiteral("tbl_online"));
+        gl_backupSqlite3db.execDML(online->insertStatement(),
+                                   {1, int(subnet), int(device), int(type), info, model, QString(), desc});
+        writeDeviceCount();
+        return;
+    }
+
+    slotUpdateStatus(subnet, device, type, true);
+    setRowMark(row, MarkChanged);
+    // The list now shows the device online; the table says so too, so that
+    // the next rebuild of the list does not turn it offline again.
+    gl_backupSqlite3db.execDML(QStringLiteral("update tbl_online set status=1 where subnet_id=? and dev_id=?"),
+                               {int(subnet), int(device)});
+    const int storedType = getValueFromDb({"select type from tbl_online where subnet_id=? and dev_id=?",
+                                           {int(subnet), int(device)}},
+                                          QStringLiteral("type"), gl_backupSqlite3db);
+    if (storedType != type) {
+        QString model;
+        QString desc;
+        catalogueTexts(type, model, desc);
+        const QString info = QString::asprintf("%d-%d-%s", subnet, device, model.toUtf8().constData());
+        deviceTable->item(row, 3)->setText(model);
+        deviceTable->item(row, 4)->setText(QString());
+        deviceTable->item(row, 5)->setText(desc);
+        gl_backupSqlite3db.execDML(
+            QStringLiteral("update tbl_online set type=?,info=?,model=?,remark=?,desc=? where subnet_id=? and dev_id=?"),
+            {int(type), info, model, QString(), desc, int(subnet), int(device)});
+    }
+    paintRow(row, QBrush(Qt::yellow), QBrush(Qt::black));
+}
+
+void VOQNodescout::slotUpdateStatus(unsigned char subnet, unsigned char device, unsigned short type, bool online)
+{
+    const int row = isExist(subnet, device);
+    if (row < 0)
+        return;
+    QTableWidgetItem *item = deviceTable->item(row, 0);
+    if (!item)
+        return;
+    const int status = online ? 1 : 0;
+    if (item->data(StatusRole).toInt() == status)
+        return;
+    item->setData(StatusRole, status);
+    item->setIcon(statusIcon(type, online));
+}
+
+void VOQNodescout::slotUpdateComment(int subnet, int device, QString remark)
+{
+    for (int row = 0; row < deviceTable->rowCount(); ++row) {
+        if (cellNumber(deviceTable, row, 1) != subnet || cellNumber(deviceTable, row, 2) != device)
+            continue;
+        QTableWidgetItem *item = deviceTable->item(row, 4);
+        if (item && item->text() != remark)
+            item->setText(remark);
+        return;
+    }
+}
+
+void VOQNodescout::itemClicked(QTableWidgetItem *item)
+{
+    if (!item || !item->tableWidget())
+        return;
+    const int row = item->row();
+    const int subnet = cellNumber(deviceTable, row, 1);
+    const int device = cellNumber(deviceTable, row, 2);
+    QString picture;
+    const std::optional<int> type = findValueInDb(
+        {"select type from tbl_online where subnet_id=? and dev_id=?", {subnet, device}}, QStringLiteral("type"),
+        gl_backupSqlite3db);
+    if (type) {
+        getTextFromDb({"select picture from tbl_map_type where type=?", {*type}}, QStringLiteral("picture"), picture,
+                      gl_backupSqlite3db);
+    }
+    // Only a file name below the model folder is taken.
+    picture = QFileInfo(picture).fileName();
+    QPixmap pixmap;
+    if (picture.isEmpty() || !pixmap.load(tr(":/myImages/jpg/model/") + picture))
+        pixmap.load(tr(":/myImages/jpg/model/unknown.jpg"));
+    pictureLabel->setPixmap(pixmap);
+}
+
+void VOQNodescout::customContextMenuRequested(const QPoint &)
+{
+    auto *menu = new QMenu(deviceTable);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const ActionSpec &spec : kListMenu) {
+        QAction *action = menu->addAction(trMain(spec.text));
+        action->setShortcut(shortcutOf(spec));
+        connect(action, &QAction::triggered, this, spec.slot);
+    }
+    menu->move(QCursor::pos());
+    menu->show();
+}
+
+void VOQNodescout::clearMarks(Mark mark)
+{
+    const QColor base = palette().color(QPalette::Base);
+    const QBrush background(base);
+    const QBrush text(isNightMode(base) ? Qt::white : Qt::black);
+    for (int row = 0; row < deviceTable->rowCount(); ++row) {
+        QTableWidgetItem *item = deviceTable->item(row, 0);
+        if (!item || item->data(MarkRole).toInt() != mark)
+            continue;
+        paintRow(row, background, text);
+        item->setData(MarkRole, int(MarkNone));
+    }
+}
+
+void VOQNodescout::onContextMenuClearNewDevicesColor()
+{
+    clearMarks(MarkNew);
+}
+
+void VOQNodescout::onContextMenuClearChangingDevicesColor()
+{
+    clearMarks(MarkChanged);
+}
+
+void VOQNodescout::onDeleteAll()
+{
+    if (deviceTable->rowCount() == 0) {
+        emit signalsMessage(tr("No devices to be deleted!"), InfoAudioError);
+        return;
+    }
+    if (Prompts::warning(this, tr("Warning"), tr("You try to delete all devices,are you sure?"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    closeAll();
+    deviceTable->setRowCount(0);
+    targetList.clear();
+    gl_backupSqlite3db.execDML(QStringLiteral("delete from tbl_online"));
+    writeDeviceCount();
+}
+
+void VOQNodescout::onDeleteSelected()
+{
+    const QList<int> rows = deviceTable->selectedRows();
+    if (rows.isEmpty()) {
+        emit signalsMessage(tr("Please select devices firstly!"), InfoAudioError);
+        return;
+    }
+    if (Prompts::warning(this, tr("Warning"), tr("You try to delete the selected devices,are you sure?"),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    for (int row : rows) {
+        const int subnet = cellNumber(deviceTable, row, 1);
+        const int device = cellNumber(deviceTable, row, 2);
+        gl_backupSqlite3db.execDML(QStringLiteral("delete from tbl_online where subnet_id=? and dev_id=?"),
+                                   {subnet, device});
+        closeDlg(subnet, device);
+    }
+    updateList();
+}
+
+// ---------------------------------------------------------------------------
+// Announcements
+
+void VOQNodescout::dataIsComming(unsigned char *frame, long long length, QHostAddress sender)
+{
+    static const FrameFilter announcements = FrameFilter().op(kAnnounceOp);
+    const std::optional<AcceptedFrame> accepted = FrameAcceptor::acceptFiltered(announcements, frame, length, sender);
+    if (!accepted)
+        return;
+    _tagTarget target;
+    target.subnetId = accepted->sourceSubnet();
+    target.deviceId = accepted->sourceDevice();
+    target.time = Clock::msecsSinceEpoch() / 1000;
+    if (!isValidTarget(target))
+        return;
+    addOrRefreshDevice(target.subnetId, target.deviceId, accepted->sourceType());
+}
+
+bool VOQNodescout::isValidTarget(_tagTarget target)
+{
+    const qint64 now = Clock::msecsSinceEpoch() / 1000;
+    for (_tagTarget &known : targetList) {
+        if (known.subnetId != target.subnetId || known.deviceId != target.deviceId)
+            continue;
+        if (double(now - known.time) < kAnnounceQuietSeconds)
+            return false;
+        known = target;
+        return true;
+    }
+    targetList.append(target);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Device windows
+
+void VOQNodescout::openDeviceWindow(int subnet, int device)
+{
+    SqlCursor row = gl_backupSqlite3db.execQuery(
+        QStringLiteral("select * from tbl_online where subnet_id=? and dev_id=?"), {subnet, device});
+    if (!row.next())
+        return;
+    const int type = row.value(QStringLiteral("type")).toInt();
+    const QString info = row.value(QStringLiteral("info")).toString();
+    const QString model = row.value(QStringLiteral("model")).toString();
+    const QString desc = row.value(QStringLiteral("desc")).toString();
+    row.finish();
+
+    auto *window = new MainPlatform(this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QObject::destroyed, this, [this, window] { deviceWindows.removeOne(window); });
+    window->subnetId = subnet;
+    window->deviceId = device;
+    window->deviceType = type;
+    window->info = info;
+    window->model = model;
+    window->desc = desc;
+    window->initTabWidget();
+    window->show();
+    deviceWindows.append(window);
+}
+
+void VOQNodescout::closeDlg(int subnet, int device)
+{
+    for (int i = 0; i < deviceWindows.size(); ++i) {
+        MainPlatform *window = deviceWindows.at(i);
+        if (!window || window->subnetId != subnet || window->deviceId != device)
+            continue;
+        window->close();
+        deviceWindows.removeOne(window);
+        return;
+    }
+}
+
+void VOQNodescout::closeAll()
+{
+    const QList<MainPlatform *> windows = deviceWindows;
+    for (MainPlatform *window : windows) {
+        if (window)
+            window->close();
+    }
+    deviceWindows.clear();
+}
+
+void VOQNodescout::itemDoubleClicked(QTableWidgetItem *item)
+{
+    if (!item || !item->tableWidget() || item->row() < 0)
+        return;
+    const int row = item->row();
+    const int subnet = cellNumber(deviceTable, row, 1);
+    const int device = cellNumber(deviceTable, row, 2);
+    closeDlg(subnet, device);
+    openDeviceWindow(subnet, device);
+}
+
+void VOQNodescout::slotOpen(unsigned char subnet, unsigned char device, unsigned short type)
+{
+    closeDlg(subnet, device);
+    addOrRefreshDevice(subnet, device, type);
+    openDeviceWindow(subnet, device);
+}
+
+void VOQNodescout::slotClose(unsigned char subnet, unsigned char device)
+{
+    gl_backupSqlite3db.execDML(QStringLiteral("delete from tbl_online where subnet_id=? and dev_id=?"),
+                               {int(subnet), int(device)});
+    closeDlg(subnet, device);
+    updateList();
+}
+
+// ---------------------------------------------------------------------------
+// Commands whose dialogs come with their own windows. Each of these slots
+// is the single place where its command starts.
+
+void VOQNodescout::notAvailable(const QString &command)
+{
+    emit signalsMessage(tr("%1: not available in this version.").arg(command), InfoAudioTip);
+}
+
+void VOQNodescout::slotUpdateAddress(int, int, unsigned short, int, int)
+{
+    // The address change itself is stored by the bus code; show the list
+    // as the table now holds it.
+    updateList();
+}
+
+void VOQNodescout::slotOpenProject()
+{
+    // Sent by the tool-project tasks once a project is in place.
+    updateList();
+}
+
+void VOQNodescout::onVOQNodescoutProjectConfig()
+{
+    notAvailable(tr("Project Config"));
+}
+
+void VOQNodescout::onVOQNodescoutProjectSearchDevice()
+{
+    notAvailable(tr("Search Device"));
+}
+
+void VOQNodescout::onVOQNodescoutProjectNew()
+{
+    notAvailable(tr("New Project"));
+}
+
+void VOQNodescout::onVOQNodescoutProjectOpen()
+{
+    notAvailable(tr("Open Project"));
+}
+
+void VOQNodescout::onVOQNodescoutProjectSave()
+{
+    notAvailable(tr("Save Project"));
+}
+
+void VOQNodescout::onVOQNodescoutProjectSaveAs()
+{
+    notAvailable(tr("Save Project As"));
+}
+
+void VOQNodescout::onVOQNodescoutProjectClose()
+{
+    notAvailable(tr("Close Project"));
+}
+
+void VOQNodescout::onConfigurationSubnet()
+{
+    notAvailable(tr("Software Subnet"));
+}
+
+void VOQNodescout::onAddressManage()
+{
+    notAvailable(tr("Manage Device Address"));
+}
+
+void VOQNodescout::onNetworkConfig()
+{
+    notAvailable(tr("Network Configuration"));
+}
+
+void VOQNodescout::onDeviceBackup()
+{
+    notAvailable(tr("Device Backup"));
+}
+
+void VOQNodescout::onDeviceRestore()
+{
+    notAvailable(tr("Device Restore"));
+}
+
+void VOQNodescout::onUpgradeVoqMeshHub()
+{
+    notAvailable(tr("VOQ Mesh Hub Upgrade"));
+}
+
+void VOQNodescout::onExportExcel()
+{
+    notAvailable(tr("Export Excel"));
+}
+
+void VOQNodescout::onFontDefault()
+{
+    updateCheckMarks();
+    notAvailable(tr("Font"));
+}
+
+void VOQNodescout::onFontCustomize()
+{
+    updateCheckMarks();
+    notAvailable(tr("Font"));
+}
+
+void VOQNodescout::onLanguageEnglish()
+{
+    updateCheckMarks();
+    notAvailable(tr("Language"));
+}
+
+void VOQNodescout::onLanguageSpanish()
+{
+    updateCheckMarks();
+    notAvailable(tr("Language"));
+}
+
+void VOQNodescout::onLanguageGreek()
+{
+    updateCheckMarks();
+    notAvailable(tr("Language"));
+}
+
+void VOQNodescout::onDeveloperCommand()
+{
+    notAvailable(tr("Command Test For Developer"));
+}
+
+void VOQNodescout::onAbout()
+{
+    notAvailable(tr("About VOQ Configuration Software"));
+}
+
+void VOQNodescout::onContextMenuFormatToFactorySettings()
+{
+    notAvailable(tr("Format To Factory Settings"));
+}
+
+void VOQNodescout::onContextMenuResetDevice()
+{
+    notAvailable(tr("Reset Device"));
 }
