@@ -1,0 +1,74 @@
+#include "ManualProgrammingGroup.h"
+
+#include "GeneralPageBase.h"
+
+#include "core/BusTimeouts.h"
+#include "core/DeviceInfo.h"
+#include "core/Globals.h"
+#include "core/TaskInput.h"
+#include "core/ThreadCheckBox.h"
+#include "core/ThreadGroupBox.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace {
+constexpr unsigned short kWriteManualProgramming = 0x0282;
+constexpr unsigned int kAllChecks = 0xFFFFFFFF;
+} // namespace
+
+ManualProgrammingGroup::ManualProgrammingGroup(GeneralPageBase *page, int saveTask)
+    : GeneralGroup(page, "Manual Programming", "Manual Programming")
+    , m_enable(new ThreadCheckBox(text("Enable"), page))
+    , m_save(new QPushButton(text("Save"), page))
+    , m_saveTask(addTask(saveTask))
+{
+    box()->setObjectName(QStringLiteral("groupBoxManualProgramming"));
+    m_enable->setObjectName(QStringLiteral("checkBoxManualProgramming"));
+    m_save->setObjectName(QStringLiteral("pushButtonManualProgramming"));
+    grid()->addWidget(m_enable, 0, 0);
+    grid()->addWidget(m_save, 0, 1, Qt::AlignRight);
+    grid()->setRowStretch(1, 1);
+    connect(m_save, &QPushButton::clicked, this, &ManualProgrammingGroup::pushButtonManualProgramming_clicked);
+}
+
+void ManualProgrammingGroup::pushButtonManualProgramming_clicked()
+{
+    start(m_saveTask);
+}
+
+void ManualProgrammingGroup::reset()
+{
+    m_enable->setChecked(false);
+}
+
+bool ManualProgrammingGroup::read(const GeneralTask &task)
+{
+    std::optional<quint8> flag;
+    if (getManualProgramming(task.subnet, task.device))
+        flag = gl_socket.reply().byte(0);
+    if (!flag) {
+        // No reply, or a reply without the flag byte.
+        if (m_silentReadFailure)
+            return true;
+        show(StepMessage::ReadTimeOut);
+        return false;
+    }
+    m_enable->setChecked(*flag == 0);
+    return true;
+}
+
+void ManualProgrammingGroup::snapshot(int, TaskInput &input) const
+{
+    input.checked(key("enable"), m_enable);
+}
+
+void ManualProgrammingGroup::run(const GeneralTask &task)
+{
+    unsigned char flag = task.in().flag(key("enable")) ? 0 : 1;
+    if (gl_socket.getCmdResult(12, kWriteManualProgramming, quint8(task.subnet), quint8(task.device), &flag, 1, 0,
+                               BusTimeout::StandardTries, BusTimeout::Standard, kAllChecks))
+        show(StepMessage::Success);
+    else
+        show(StepMessage::SaveTimeOut);
+}
