@@ -586,12 +586,20 @@ void TestTaskHost::resetCmbContentListsOwnType()
     QCOMPARE(page.subnetId, 1);
     QCOMPARE(page.deviceId, 20);
 
+    // The page's own device no longer listed: nothing selected.
+    page.info = QStringLiteral("1-99-DIM");
+    page.resetCmbContent(&picker);
+    QCOMPARE(picker.count(), 3);
+    QCOMPARE(picker.currentIndex(), -1);
+    QCOMPARE(page.deviceId, 99);
+
     // No device of the page's type: empty picker, address unchanged.
+    page.info = QStringLiteral("1-20-DIM");
     page.deviceType = 999;
     page.resetCmbContent(&picker);
     QCOMPARE(picker.count(), 0);
     QCOMPARE(page.subnetId, 1);
-    QCOMPARE(page.deviceId, 20);
+    QCOMPARE(page.deviceId, 99);
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online")));
 }
 
