@@ -203,17 +203,21 @@ void initDatabase()
     CppSQLite3DB &db = gl_sqlite3db;
 
     resetNetworkGlobals();
-    bool ownerOnlyDone = existed;
-    for (const schema::Table &t : schema::tables()) {
-        if (!db.tableExists(t.name))
-            createAndFill(db, t, false);
-        if (!ownerOnlyDone) {
-            // The first statement made the file; it holds passwords.
-            makeOwnerOnly(path);
-            ownerOnlyDone = true;
+    // The file holds passwords: only its owner may read it. Opening creates it.
+    db.tableExists(QStringLiteral("tbl_version"));
+    if (!existed)
+        makeOwnerOnly(path);
+    // One outer transaction keeps a first start to one disk flush; each
+    // table still sits in its own savepoint, so a start that is killed
+    // leaves either no table or a complete one.
+    db.transaction([&] {
+        for (const schema::Table &t : schema::tables()) {
+            if (!db.tableExists(t.name))
+                createAndFill(db, t, false);
+            everyStart(db, t);
         }
-        everyStart(db, t);
-    }
+        return true;
+    });
     upgradeDatabase();
 }
 

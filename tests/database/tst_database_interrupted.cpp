@@ -114,14 +114,11 @@ void TestDatabaseInterrupted::killedStart()
 void TestDatabaseInterrupted::killedWhileCreatingLeavesNoTable()
 {
     killedStart();
-    // The tables made before the time zones are complete; the time-zone
-    // table and everything after it do not exist yet.
-    QCOMPARE(sqliteCli(dbPath(), "select count(*) from tbl_network"), QStringLiteral("1"));
+    // A first start commits once, at its end: killed while the time zones
+    // were being seeded, it leaves no table at all, and certainly no
+    // half-filled one.
     QCOMPARE(sqliteCli(dbPath(), "select count(*) from sqlite_master where name='tbl_time_zone'"), QStringLiteral("0"));
-    int before = 0;
-    while (schema::tables()[before].name != QLatin1String("tbl_time_zone"))
-        ++before;
-    QCOMPARE(sqliteCli(dbPath(), "select count(*) from sqlite_master where type='table'"), QString::number(before));
+    QCOMPARE(sqliteCli(dbPath(), "select count(*) from sqlite_master where type='table'"), QStringLiteral("0"));
 
     initDatabase();
     QStringList zones;
