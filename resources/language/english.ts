@@ -39,6 +39,294 @@
         <source>Remark</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Project Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Project As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Software Subnet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Manage Device Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Backup&amp;&amp;Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Device Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Device Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;VOQ Mesh Hub (Zigbee Wi-Fi Gateway)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Command Test For Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About VOQ Configuration Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear New Devices Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear Changing Devices Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Format To Factory Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:%.2f %s </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration software for VOQ bus devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOQ Configuration Software(%s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best Viewed At 1920*1080 Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No devices to be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You try to delete all devices,are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select devices firstly!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You try to delete the selected devices,are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software Subnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Device Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOQ Mesh Hub Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Test For Developer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About VOQ Configuration Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format To Factory Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyDialog</name>
@@ -181,6 +469,73 @@
     </message>
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VOQNodescout</name>
+    <message>
+        <source>VOQ Configuration Software(New Project)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DB3(*.db3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current project will be closed,a new project will be created,do you want to save your changes to current project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait until the running task has finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save the current project!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save the project!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project can not be saved onto the tool&apos;s own database!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own database can not be opened as a project!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file can not be opened!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a project file or it is damaged!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a project file!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file can not be read!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to load the project, the current project is kept!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create a new project!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -39,6 +39,294 @@
         <source>Remark</source>
         <translation>Σχόλιο</translation>
     </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Έργο</translation>
+    </message>
+    <message>
+        <source>&amp;Project Config</source>
+        <translation>&amp;Ρυθμίσεις έργου</translation>
+    </message>
+    <message>
+        <source>&amp;Search Device</source>
+        <translation>&amp;Αναζήτηση συσκευών</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Νέο έργο</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation>&amp;Άνοιγμα έργου</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation>&amp;Αποθήκευση έργου</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project As</source>
+        <translation>&amp;Αποθήκευση έργου ως</translation>
+    </message>
+    <message>
+        <source>&amp;Close Project</source>
+        <translation>&amp;Κλείσιμο έργου</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translation>&amp;Ρυθμίσεις</translation>
+    </message>
+    <message>
+        <source>&amp;Software Subnet...</source>
+        <translation>&amp;Υποδίκτυο προγράμματος...</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Διεύθυνση</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Device Address</source>
+        <translation>&amp;Διαχείριση διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Δίκτυο</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Delete All</source>
+        <translation>&amp;Διαγραφή όλων</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices</source>
+        <translation>&amp;Διαγραφή επιλεγμένων</translation>
+    </message>
+    <message>
+        <source>&amp;Backup&amp;&amp;Restore</source>
+        <translation>&amp;Αντίγραφο&amp;&amp;Επαναφορά</translation>
+    </message>
+    <message>
+        <source>&amp;Device Backup</source>
+        <translation>&amp;Αντίγραφο συσκευής</translation>
+    </message>
+    <message>
+        <source>&amp;Device Restore</source>
+        <translation>&amp;Επαναφορά συσκευής</translation>
+    </message>
+    <message>
+        <source>&amp;Upgrade</source>
+        <translation>&amp;Αναβάθμιση</translation>
+    </message>
+    <message>
+        <source>&amp;VOQ Mesh Hub (Zigbee Wi-Fi Gateway)</source>
+        <translation>&amp;VOQ Mesh Hub (πύλη Zigbee Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>&amp;Export Excel</source>
+        <translation>&amp;Εξαγωγή σε Excel</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Προεπιλογή</translation>
+    </message>
+    <message>
+        <source>&amp;Customize</source>
+        <translation>&amp;Προσαρμογή</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Γλώσσα</translation>
+    </message>
+    <message>
+        <source>&amp;Developer</source>
+        <translation>&amp;Προγραμματιστής</translation>
+    </message>
+    <message>
+        <source>&amp;Command Test For Developer</source>
+        <translation>&amp;Δοκιμή εντολών</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Σχετικά</translation>
+    </message>
+    <message>
+        <source>&amp;About VOQ Configuration Software</source>
+        <translation>&amp;Σχετικά με το VOQ Configuration Software</translation>
+    </message>
+    <message>
+        <source>&amp;Clear New Devices Color</source>
+        <translation>&amp;Καθαρισμός χρώματος νέων</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Changing Devices Color</source>
+        <translation>&amp;Καθαρισμός χρώματος αλλαγμένων</translation>
+    </message>
+    <message>
+        <source>&amp;Format To Factory Settings</source>
+        <translation>&amp;Επαναφορά εργοστασιακών ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Device</source>
+        <translation>&amp;Επανεκκίνηση συσκευής</translation>
+    </message>
+    <message>
+        <source>Version:%.2f %s </source>
+        <translation>Έκδοση:%.2f %s </translation>
+    </message>
+    <message>
+        <source>Configuration software for VOQ bus devices</source>
+        <translation>Πρόγραμμα ρύθμισης συσκευών VOQ</translation>
+    </message>
+    <message>
+        <source>VOQ Configuration Software(%s)</source>
+        <translation>VOQ Configuration Software(%s)</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Νέο έργο</translation>
+    </message>
+    <message>
+        <source>Total Devices</source>
+        <translation>Σύνολο συσκευών</translation>
+    </message>
+    <message>
+        <source>Best Viewed At 1920*1080 Resolution</source>
+        <translation>Βέλτιστη προβολή σε ανάλυση 1920*1080</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation>ID υποδικτύου</translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation>ID συσκευής</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Επιτυχία</translation>
+    </message>
+    <message>
+        <source>No devices to be deleted!</source>
+        <translation>Δεν υπάρχουν συσκευές για διαγραφή!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>You try to delete all devices,are you sure?</source>
+        <translation>Θα διαγραφούν όλες οι συσκευές, είστε βέβαιοι;</translation>
+    </message>
+    <message>
+        <source>Please select devices firstly!</source>
+        <translation>Επιλέξτε πρώτα συσκευές!</translation>
+    </message>
+    <message>
+        <source>You try to delete the selected devices,are you sure?</source>
+        <translation>Θα διαγραφούν οι επιλεγμένες συσκευές, είστε βέβαιοι;</translation>
+    </message>
+    <message>
+        <source>%1: not available in this version.</source>
+        <translation>%1: δεν είναι διαθέσιμο σε αυτή την έκδοση.</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>Project Config</source>
+        <translation>Ρυθμίσεις έργου</translation>
+    </message>
+    <message>
+        <source>Search Device</source>
+        <translation>Αναζήτηση συσκευών</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Άνοιγμα έργου</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Αποθήκευση έργου</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Αποθήκευση έργου ως</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Κλείσιμο έργου</translation>
+    </message>
+    <message>
+        <source>Software Subnet</source>
+        <translation>Υποδίκτυο προγράμματος</translation>
+    </message>
+    <message>
+        <source>Manage Device Address</source>
+        <translation>Διαχείριση διευθύνσεων</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>Device Backup</source>
+        <translation>Αντίγραφο συσκευής</translation>
+    </message>
+    <message>
+        <source>Device Restore</source>
+        <translation>Επαναφορά συσκευής</translation>
+    </message>
+    <message>
+        <source>VOQ Mesh Hub Upgrade</source>
+        <translation>Αναβάθμιση VOQ Mesh Hub</translation>
+    </message>
+    <message>
+        <source>Export Excel</source>
+        <translation>Εξαγωγή σε Excel</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Γραμματοσειρά</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>Command Test For Developer</source>
+        <translation>Δοκιμή εντολών</translation>
+    </message>
+    <message>
+        <source>About VOQ Configuration Software</source>
+        <translation>Σχετικά με το VOQ Configuration Software</translation>
+    </message>
+    <message>
+        <source>Format To Factory Settings</source>
+        <translation>Επαναφορά εργοστασιακών ρυθμίσεων</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>Επανεκκίνηση συσκευής</translation>
+    </message>
 </context>
 <context>
     <name>MyDialog</name>
@@ -182,6 +470,73 @@
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη, δεν μπορούν να αλλάξουν. Διαβάστε ξανά!</translation>
+    </message>
+</context>
+<context>
+    <name>VOQNodescout</name>
+    <message>
+        <source>VOQ Configuration Software(New Project)</source>
+        <translation>VOQ Configuration Software(Νέο έργο)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>DB3(*.db3)</source>
+        <translation>DB3(*.db3)</translation>
+    </message>
+    <message>
+        <source>The current project will be closed,a new project will be created,do you want to save your changes to current project?</source>
+        <translation>Το τρέχον έργο θα κλείσει και θα δημιουργηθεί νέο. Θέλετε να αποθηκεύσετε τις αλλαγές του τρέχοντος έργου;</translation>
+    </message>
+    <message>
+        <source>Please wait until the running task has finished!</source>
+        <translation>Περιμένετε να ολοκληρωθεί η τρέχουσα εργασία!</translation>
+    </message>
+    <message>
+        <source>Failed to save the current project!</source>
+        <translation>Αποτυχία αποθήκευσης του τρέχοντος έργου!</translation>
+    </message>
+    <message>
+        <source>Failed to save the project!</source>
+        <translation>Αποτυχία αποθήκευσης του έργου!</translation>
+    </message>
+    <message>
+        <source>The project can not be saved onto the tool&apos;s own database!</source>
+        <translation>Το έργο δεν μπορεί να αποθηκευτεί πάνω στη βάση δεδομένων του εργαλείου!</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own database can not be opened as a project!</source>
+        <translation>Η βάση δεδομένων του εργαλείου δεν μπορεί να ανοίξει ως έργο!</translation>
+    </message>
+    <message>
+        <source>The project file can not be opened!</source>
+        <translation>Το αρχείο του έργου δεν μπορεί να ανοίξει!</translation>
+    </message>
+    <message>
+        <source>The file is not a project file or it is damaged!</source>
+        <translation>Το αρχείο δεν είναι αρχείο έργου ή είναι κατεστραμμένο!</translation>
+    </message>
+    <message>
+        <source>The file is not a project file!</source>
+        <translation>Το αρχείο δεν είναι αρχείο έργου!</translation>
+    </message>
+    <message>
+        <source>The project file can not be read!</source>
+        <translation>Το αρχείο του έργου δεν μπορεί να διαβαστεί!</translation>
+    </message>
+    <message>
+        <source>Failed to load the project, the current project is kept!</source>
+        <translation>Αποτυχία φόρτωσης του έργου, το τρέχον έργο διατηρείται!</translation>
+    </message>
+    <message>
+        <source>Failed to create a new project!</source>
+        <translation>Αποτυχία δημιουργίας νέου έργου!</translation>
     </message>
 </context>
 </TS>

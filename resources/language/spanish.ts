@@ -39,6 +39,294 @@
         <source>Remark</source>
         <translation>Comentario</translation>
     </message>
+    <message>
+        <source>&amp;Project</source>
+        <translation>&amp;Proyecto</translation>
+    </message>
+    <message>
+        <source>&amp;Project Config</source>
+        <translation>&amp;Configuración del proyecto</translation>
+    </message>
+    <message>
+        <source>&amp;Search Device</source>
+        <translation>&amp;Buscar dispositivos</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project</source>
+        <translation>&amp;Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation>&amp;Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project As</source>
+        <translation>&amp;Guardar proyecto como</translation>
+    </message>
+    <message>
+        <source>&amp;Close Project</source>
+        <translation>&amp;Cerrar proyecto</translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <translation>&amp;Configuración</translation>
+    </message>
+    <message>
+        <source>&amp;Software Subnet...</source>
+        <translation>&amp;Subred del programa...</translation>
+    </message>
+    <message>
+        <source>&amp;Address</source>
+        <translation>&amp;Dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Device Address</source>
+        <translation>&amp;Gestionar direcciones</translation>
+    </message>
+    <message>
+        <source>&amp;Network</source>
+        <translation>&amp;Red</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete All</source>
+        <translation>&amp;Eliminar todos</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices</source>
+        <translation>&amp;Eliminar los seleccionados</translation>
+    </message>
+    <message>
+        <source>&amp;Backup&amp;&amp;Restore</source>
+        <translation>&amp;Copia&amp;&amp;Restauración</translation>
+    </message>
+    <message>
+        <source>&amp;Device Backup</source>
+        <translation>&amp;Copia del dispositivo</translation>
+    </message>
+    <message>
+        <source>&amp;Device Restore</source>
+        <translation>&amp;Restaurar dispositivo</translation>
+    </message>
+    <message>
+        <source>&amp;Upgrade</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>&amp;VOQ Mesh Hub (Zigbee Wi-Fi Gateway)</source>
+        <translation>&amp;VOQ Mesh Hub (pasarela Zigbee Wi-Fi)</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>E&amp;xportar</translation>
+    </message>
+    <message>
+        <source>&amp;Export Excel</source>
+        <translation>&amp;Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Fuente</translation>
+    </message>
+    <message>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminada</translation>
+    </message>
+    <message>
+        <source>&amp;Customize</source>
+        <translation>P&amp;ersonalizar</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>&amp;Developer</source>
+        <translation>&amp;Desarrollador</translation>
+    </message>
+    <message>
+        <source>&amp;Command Test For Developer</source>
+        <translation>&amp;Prueba de comandos</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;About VOQ Configuration Software</source>
+        <translation>&amp;Acerca de VOQ Configuration Software</translation>
+    </message>
+    <message>
+        <source>&amp;Clear New Devices Color</source>
+        <translation>&amp;Quitar color de nuevos</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Changing Devices Color</source>
+        <translation>&amp;Quitar color de cambiados</translation>
+    </message>
+    <message>
+        <source>&amp;Format To Factory Settings</source>
+        <translation>&amp;Restablecer valores de fábrica</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Device</source>
+        <translation>&amp;Reiniciar dispositivo</translation>
+    </message>
+    <message>
+        <source>Version:%.2f %s </source>
+        <translation>Versión:%.2f %s </translation>
+    </message>
+    <message>
+        <source>Configuration software for VOQ bus devices</source>
+        <translation>Programa de configuración de dispositivos VOQ</translation>
+    </message>
+    <message>
+        <source>VOQ Configuration Software(%s)</source>
+        <translation>VOQ Configuration Software(%s)</translation>
+    </message>
+    <message>
+        <source>New Project</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Total Devices</source>
+        <translation>Total de dispositivos</translation>
+    </message>
+    <message>
+        <source>Best Viewed At 1920*1080 Resolution</source>
+        <translation>Mejor a una resolución de 1920*1080</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation>ID de subred</translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation>ID de dispositivo</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>Éxito</translation>
+    </message>
+    <message>
+        <source>No devices to be deleted!</source>
+        <translation>¡No hay dispositivos que eliminar!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>You try to delete all devices,are you sure?</source>
+        <translation>Va a eliminar todos los dispositivos, ¿está seguro?</translation>
+    </message>
+    <message>
+        <source>Please select devices firstly!</source>
+        <translation>¡Seleccione primero los dispositivos!</translation>
+    </message>
+    <message>
+        <source>You try to delete the selected devices,are you sure?</source>
+        <translation>Va a eliminar los dispositivos seleccionados, ¿está seguro?</translation>
+    </message>
+    <message>
+        <source>%1: not available in this version.</source>
+        <translation>%1: no disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Hecho!</translation>
+    </message>
+    <message>
+        <source>Project Config</source>
+        <translation>Configuración del proyecto</translation>
+    </message>
+    <message>
+        <source>Search Device</source>
+        <translation>Buscar dispositivos</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Save Project</source>
+        <translation>Guardar proyecto</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Guardar proyecto como</translation>
+    </message>
+    <message>
+        <source>Close Project</source>
+        <translation>Cerrar proyecto</translation>
+    </message>
+    <message>
+        <source>Software Subnet</source>
+        <translation>Subred del programa</translation>
+    </message>
+    <message>
+        <source>Manage Device Address</source>
+        <translation>Gestionar direcciones</translation>
+    </message>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>Device Backup</source>
+        <translation>Copia del dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Restore</source>
+        <translation>Restaurar dispositivo</translation>
+    </message>
+    <message>
+        <source>VOQ Mesh Hub Upgrade</source>
+        <translation>Actualización de VOQ Mesh Hub</translation>
+    </message>
+    <message>
+        <source>Export Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Command Test For Developer</source>
+        <translation>Prueba de comandos</translation>
+    </message>
+    <message>
+        <source>About VOQ Configuration Software</source>
+        <translation>Acerca de VOQ Configuration Software</translation>
+    </message>
+    <message>
+        <source>Format To Factory Settings</source>
+        <translation>Restablecer valores de fábrica</translation>
+    </message>
+    <message>
+        <source>Reset Device</source>
+        <translation>Reiniciar dispositivo</translation>
+    </message>
 </context>
 <context>
     <name>MyDialog</name>
@@ -182,6 +470,73 @@
     <message>
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
+    </message>
+</context>
+<context>
+    <name>VOQNodescout</name>
+    <message>
+        <source>VOQ Configuration Software(New Project)</source>
+        <translation>VOQ Configuration Software(Nuevo proyecto)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>DB3(*.db3)</source>
+        <translation>DB3(*.db3)</translation>
+    </message>
+    <message>
+        <source>The current project will be closed,a new project will be created,do you want to save your changes to current project?</source>
+        <translation>Se cerrará el proyecto actual y se creará uno nuevo. ¿Desea guardar los cambios del proyecto actual?</translation>
+    </message>
+    <message>
+        <source>Please wait until the running task has finished!</source>
+        <translation>¡Espere a que termine la tarea en curso!</translation>
+    </message>
+    <message>
+        <source>Failed to save the current project!</source>
+        <translation>¡No se pudo guardar el proyecto actual!</translation>
+    </message>
+    <message>
+        <source>Failed to save the project!</source>
+        <translation>¡No se pudo guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>The project can not be saved onto the tool&apos;s own database!</source>
+        <translation>¡El proyecto no se puede guardar sobre la base de datos de la herramienta!</translation>
+    </message>
+    <message>
+        <source>The tool&apos;s own database can not be opened as a project!</source>
+        <translation>¡La base de datos de la herramienta no se puede abrir como proyecto!</translation>
+    </message>
+    <message>
+        <source>The project file can not be opened!</source>
+        <translation>¡No se puede abrir el archivo del proyecto!</translation>
+    </message>
+    <message>
+        <source>The file is not a project file or it is damaged!</source>
+        <translation>¡El archivo no es un archivo de proyecto o está dañado!</translation>
+    </message>
+    <message>
+        <source>The file is not a project file!</source>
+        <translation>¡El archivo no es un archivo de proyecto!</translation>
+    </message>
+    <message>
+        <source>The project file can not be read!</source>
+        <translation>¡No se puede leer el archivo del proyecto!</translation>
+    </message>
+    <message>
+        <source>Failed to load the project, the current project is kept!</source>
+        <translation>¡No se pudo cargar el proyecto; se conserva el proyecto actual!</translation>
+    </message>
+    <message>
+        <source>Failed to create a new project!</source>
+        <translation>¡No se pudo crear un proyecto nuevo!</translation>
     </message>
 </context>
 </TS>

@@ -259,9 +259,13 @@ void TestToolProjectFiles::defaultSaveAsName()
 void TestToolProjectFiles::newProjectHoldsTheDefaults()
 {
     setConfig("project", "project_name", m_dir.filePath("projects/none-such.db3"));
+    voqtest::LogCapture log;
     m_project->newProject();
     bool finished = false;
     QVERIFY(waitForTask(&finished));
+    // the worker's statements ran on the worker connection without complaint
+    QVERIFY(!log.contains("does not belong to the calling thread"));
+    QVERIFY(!log.contains("Fail to exec sql"));
     QCOMPARE(m_finishTrue, 1);
     QCOMPARE(m_closeAllCalls, 1);
     QVERIFY(lastMessageIsSuccess());
@@ -482,12 +486,14 @@ void TestToolProjectFiles::openLoadsTheFileAfterASilentSave()
     QVERIFY(p.waitForFinished() && p.exitCode() == 0);
     m_prompts.openAnswer = other;
 
+    voqtest::LogCapture log;
     m_project->openProject();
     QCOMPARE(m_prompts.asked, QStringList{"open:Open:DB3(*.db3)"});
     QCOMPARE(sqlite3(current, "select remark from tbl_online;"), QString("saved silently"));
     bool finished = false;
     QVERIFY(waitForTask(&finished));
     QCOMPARE(m_finishTrue, 1);
+    QVERIFY(!log.contains("does not belong to the calling thread"));
     QCOMPARE(m_closeAllCalls, 1);
     QVERIFY(lastMessageIsSuccess());
     QCOMPARE(setting("project", "project_name"), other);
