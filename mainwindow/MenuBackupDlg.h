@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/MyDialog.h"
+
+// Flash backup of a device. The backup itself comes with the bus tools;
+// this form only opens and closes.
+class MenuBackupDlg : public MyDialog
+{
+    Q_OBJECT
+public:
+    explicit MenuBackupDlg(QWidget *parent = nullptr);
+};
