@@ -539,4 +539,81 @@
         <translation>Αποτυχία δημιουργίας νέου έργου!</translation>
     </message>
 </context>
+<context>
+    <name>AirConditioner</name>
+    <message>
+        <source>Room Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TemperatureAirConditioner</name>
+    <message>
+        <source>Room Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COOL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HEAT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FloorHeater</name>
+    <message>
+        <source>Room Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
