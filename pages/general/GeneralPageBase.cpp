@@ -1,7 +1,6 @@
 #include "GeneralPageBase.h"
 
 #include "GeneralGroup.h"
-#include "OnlineDeviceRows.h"
 
 #include "core/DeviceInfo.h"
 #include "core/Globals.h"
@@ -11,7 +10,6 @@
 #include "core/ThreadGroupBox.h"
 #include "core/ThreadLabel.h"
 #include "core/ThreadLineEdit.h"
-#include "database/CppSQLite3DB.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -417,12 +415,13 @@ void GeneralPageBase::commitFirmware(const QString &text, float version)
     firmwareVersion = version;
 }
 
-void GeneralPageBase::commitAddress(int newSubnet, int newDevice, const QString &newInfo, int oldSubnet, int oldDevice)
+void GeneralPageBase::commitAddress(int newSubnet, int newDevice, const QString &newInfo)
 {
+    // The device list follows through the hub's signalsUpdateAddress (the
+    // main window moves the device's rows before this runs).
     subnetId = newSubnet;
     deviceId = newDevice;
     info = newInfo;
-    moveOnlineDevice(gl_backupSqlite3db, newSubnet, newDevice, oldSubnet, oldDevice);
 }
 
 // ---------------------------------------------------------------- hooks
@@ -582,12 +581,10 @@ void GeneralPageBase::saveAddress(const GeneralTask &task)
         return;
     }
     const QString newInfo = QString::asprintf("%d-%d-%s", newSubnet, newDevice, task.model.toUtf8().constData());
-    const int oldSubnet = task.subnet;
-    const int oldDevice = task.device;
     // The record changes in the GUI thread before the refill and the
     // window's retitle that the two signals below cause.
     QMetaObject::invokeMethod(
-        this, [=] { commitAddress(newSubnet, newDevice, newInfo, oldSubnet, oldDevice); }, Qt::QueuedConnection);
+        this, [=] { commitAddress(newSubnet, newDevice, newInfo); }, Qt::QueuedConnection);
     m_subnetValue->setText(QString::asprintf("%d", newSubnet));
     m_deviceValue->setText(QString::asprintf("%d", newDevice));
     emit signalsUpdateDevlist();

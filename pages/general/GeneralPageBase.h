@@ -150,7 +150,7 @@ private:
     void saveAddress(const GeneralTask &task);
     // GUI thread: takes over the firmware of a read / the new address.
     void commitFirmware(const QString &text, float version);
-    void commitAddress(int newSubnet, int newDevice, const QString &newInfo, int oldSubnet, int oldDevice);
+    void commitAddress(int newSubnet, int newDevice, const QString &newInfo);
     bool startPageTask(int code, TaskInput input);
 
     QByteArray m_className;

@@ -2,7 +2,7 @@
 // groups over in-process devices: chain order and positions, gates (read
 // skipped, box hidden, Save inert), the read guard, task numbering, the
 // hooks and options; plus the pure parts (message patterns, gates at their
-// thresholds, numeric field rules, the device-list row move).
+// thresholds, numeric field rules).
 #include "FakeBusLink.h"
 #include "TestApp.h"
 
@@ -18,7 +18,6 @@
 #include "database/CppSQLite3DB.h"
 #include "pages/general/GeneralGroup.h"
 #include "pages/general/GeneralPageBase.h"
-#include "pages/general/OnlineDeviceRows.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -162,8 +161,6 @@ private slots:
     void gatesAtThresholds();
     void numericFieldRule_data();
     void numericFieldRule();
-    void moveOnlineDevice_data();
-    void moveOnlineDevice();
     void chainOrderAndGates();
     void hardwareFlagReport_data();
     void hardwareFlagReport();
@@ -359,38 +356,6 @@ void TestGeneralFramework::numericFieldRule()
     rule.minimum = minimum;
     QCOMPARE(rule.whileTyping(typed), whileTyping);
     QCOMPARE(rule.onFinish(typed), onFinish);
-}
-
-void TestGeneralFramework::moveOnlineDevice_data()
-{
-    QTest::addColumn<QString>("before");     // rows "subnet,device,info" joined by ';'
-    QTest::addColumn<QList<int>>("move");     // new subnet, new device, old subnet, old device
-    QTest::addColumn<QString>("after");
-    QTest::newRow("moved") << "1,30,1-30-R8;1,31,1-31-R8" << QList<int>{2, 7, 1, 30} << "1,31,1-31-R8;2,7,2-7-R8";
-    QTest::newRow("new address taken") << "1,30,1-30-R8;2,7,2-7-OLD" << QList<int>{2, 7, 1, 30} << "2,7,2-7-R8";
-    QTest::newRow("already moved") << "2,7,2-7-R8;3,3,3-3-R8" << QList<int>{2, 7, 1, 30} << "2,7,2-7-R8;3,3,3-3-R8";
-    QTest::newRow("same address") << "1,30,1-30-R8" << QList<int>{1, 30, 1, 30} << "1,30,1-30-R8";
-}
-
-void TestGeneralFramework::moveOnlineDevice()
-{
-    QFETCH(QString, before);
-    QFETCH(QList<int>, move);
-    QFETCH(QString, after);
-    QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online")));
-    for (const QString &row : before.split(';')) {
-        const QStringList f = row.split(',');
-        QVERIFY(gl_sqlite3db.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,desc)"
-                                                    " values(1,?,?,428,?,?,'r','')"),
-                                     {f[0].toInt(), f[1].toInt(), f[2], f[2].section('-', 2)}));
-    }
-    QVERIFY(::moveOnlineDevice(gl_backupSqlite3db, move[0], move[1], move[2], move[3]));
-    QStringList rows;
-    SqlCursor c = gl_sqlite3db.execQuery(QStringLiteral("select subnet_id,dev_id,info from tbl_online order by subnet_id,dev_id"));
-    while (c.next())
-        rows << QStringLiteral("%1,%2,%3").arg(c.value(0).toInt()).arg(c.value(1).toInt()).arg(c.value(2).toString());
-    c.finish();
-    QCOMPARE(rows.join(';'), after);
 }
 
 void TestGeneralFramework::chainOrderAndGates()

@@ -16,11 +16,13 @@
 #include "database/DatabaseInit.h"
 #include "device/MainPlatform.h"
 #include "device/PageRegistry.h"
+#include "mainwindow/ToolProjectAddress.h"
 #include "pages/general/GeneralTemplate0.h"
 #include "pages/general/GeneralTemplate1.h"
 #include "pages/general/ManualProgrammingGroup.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -121,6 +123,8 @@ void TestGeneralPage::initTestCase()
     gl_socket.setEndpoints(e);
     gl_socket.setId(1, 254);
     QVERIFY(gl_socket.createSocket());
+    // The catalogue model of the type, which a moved device-list row takes.
+    QVERIFY(gl_sqlite3db.execDML(QStringLiteral("update tbl_map_type set model='VOQ-R8' where type=428")));
 }
 
 void TestGeneralPage::init()
@@ -341,6 +345,15 @@ void TestGeneralPage::addressChangeMovesRowAndRetitlesWindow()
     window->show();
     auto *page = qobject_cast<GeneralTemplate1 *>(window->pageAt(0));
     QVERIFY(page);
+    // The main window's part of an address change, as its slot does it.
+    const QList<MainPlatform *> windows{window.get()};
+    const QMetaObject::Connection mainWindow = connect(
+        &gl_socket, &BroadcastSocket::signalsUpdateAddress, this,
+        [&windows](int newSubnet, int newDevice, quint16 type, int oldSubnet, int oldDevice) {
+            propagateAddressChange(gl_backupSqlite3db, {newSubnet, newDevice, type, oldSubnet, oldDevice}, windows,
+                                   [](int, int) {});
+        });
+    auto unwire = qScopeGuard([&] { disconnect(mainWindow); });
     connect(page, &MyDialog::signalsMessage, this,
             [this](QString text, InfoAudioType type) { m_messages.append({text, int(type)}); });
     waitIdle(page);     // the window refreshed its first tab
@@ -359,7 +372,7 @@ void TestGeneralPage::addressChangeMovesRowAndRetitlesWindow()
     QCOMPARE(dataOf(writes[0]).toHex(), QByteArray("5343000102030428022a"));
     QCOMPARE(messageTexts(), QStringList{"Success!"});
     QCOMPARE(m_sim.state(2, 42).value("device").toInt(), 42);
-    QCOMPARE(sql("select subnet_id||'|'||dev_id||'|'||info from tbl_online where type=428 and remark='Porch'"),
+    QCOMPARE(sql("select subnet_id||'|'||dev_id||'|'||info from tbl_online where subnet_id=2 and dev_id=42"),
              QStringLiteral("2|42|2-42-VOQ-R8"));
     QCOMPARE(sql("select count(*) from tbl_online where subnet_id=1 and dev_id=40"), QStringLiteral("0"));
     QCOMPARE(page->subnetId, 2);
