@@ -191,6 +191,27 @@ Settings Settings::current()
     return s;
 }
 
+TaskInput Settings::toTaskInput() const
+{
+    return TaskInput()
+        .set(QStringLiteral("netStyle"), netStyle)
+        .set(QStringLiteral("password"), password)
+        .set(QStringLiteral("mac"), mac)
+        .set(QStringLiteral("subId"), subId)
+        .set(QStringLiteral("devId"), devId);
+}
+
+Settings Settings::fromTaskInput(const TaskInput &input)
+{
+    Settings s;
+    s.netStyle = input.number(QStringLiteral("netStyle"), -1);
+    s.password = input.string(QStringLiteral("password"));
+    s.mac = input.string(QStringLiteral("mac"));
+    s.subId = input.string(QStringLiteral("subId"));
+    s.devId = input.string(QStringLiteral("devId"));
+    return s;
+}
+
 Outcome run(const Settings &settings)
 {
     Outcome out;

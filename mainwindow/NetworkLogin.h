@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TaskInput.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -84,6 +86,10 @@ struct Settings {
     // From the network globals (gl_net_style, gl_password, gl_ip_port_mac,
     // gl_subId, gl_devId).
     static Settings current();
+
+    // As the snapshot of the login task, and back.
+    TaskInput toTaskInput() const;
+    static Settings fromTaskInput(const TaskInput &input);
 };
 
 struct Outcome {

@@ -69,6 +69,7 @@ private slots:
     void computerIdStoredAndReused();
     void nothingSecretLogged();
     void pendingLogin();
+    void settingsSnapshot();
 
 private:
     Outcome loginInWorker(const Settings &s, int interruptAfterMs = -1);
@@ -481,6 +482,27 @@ void TestNetworkLogin::pendingLogin()
     QVERIFY(!p.request(true));
     QVERIFY(p.request(false));                     // a later open that can run replaces the kept one
     QCOMPARE(p.taskEnded(false), Action::None);
+}
+
+void TestNetworkLogin::settingsSnapshot()
+{
+    gl_net_style = 2;
+    gl_password = QStringLiteral("p4ss");
+    gl_ip_port_mac = QStringLiteral("0a-0b-0c-0d-0e-0f-10-11");
+    gl_subId = QStringLiteral("3");
+    gl_devId = QStringLiteral("200");
+    const Settings taken = Settings::fromTaskInput(Settings::current().toTaskInput());
+    // Later changes of the globals do not reach a snapshot already taken.
+    gl_password = QStringLiteral("xxxx");
+    QCOMPARE(taken.netStyle, 2);
+    QCOMPARE(taken.password, QStringLiteral("p4ss"));
+    QCOMPARE(taken.mac, QStringLiteral("0a-0b-0c-0d-0e-0f-10-11"));
+    QCOMPARE(taken.subId, QStringLiteral("3"));
+    QCOMPARE(taken.devId, QStringLiteral("200"));
+    // An empty snapshot is no known mode: the task reports nothing.
+    QCOMPARE(Settings::fromTaskInput(TaskInput()).netStyle, -1);
+    gl_subId = QStringLiteral("1");
+    gl_devId = QStringLiteral("254");
 }
 
 QTEST_MAIN(TestNetworkLogin)
