@@ -1,6 +1,7 @@
 #include "ClimatePanelBase.h"
 
 #include "core/BusFrame.h"
+#include "core/FrameAcceptor.h"
 #include "core/Globals.h"
 #include "core/ThreadLabel.h"
 #include "core/ThreadSlider.h"
@@ -14,8 +15,6 @@
 #include <QPixmap>
 #include <QThread>
 
-#include <cstring>
-#include <vector>
 
 namespace {
 const char kPictureProperty[] = "voqPicture";
@@ -121,16 +120,12 @@ bool ClimatePanelBase::isButtonPress(const QEvent *event)
 std::optional<ClimatePanelBase::Frame> ClimatePanelBase::acceptFromDevice(const quint8 *buf, qint64 len,
                                                                           const QHostAddress &addr) const
 {
-    if (!buf || len <= 0 || len > BusFrame::kBufferSize)
+    FrameFilter filter;
+    filter.from(quint8(subnetId), quint8(deviceId));
+    const auto frame = FrameAcceptor::acceptFiltered(filter, buf, len, addr);
+    if (!frame || subnetId < 0 || subnetId > 255 || deviceId < 0 || deviceId > 255)
         return std::nullopt;
-    std::vector<quint8> copy(BusFrame::kBufferSize, 0);
-    std::memcpy(copy.data(), buf, size_t(len));
-    if (!gl_socket.isValidAddress(addr) || !BroadcastSocket::checkRecvBuff_0xAAAA(copy.data(), len))
-        return std::nullopt;
-    const ReplyView view(copy.data(), len);
-    if (!view.isFrame() || view.sourceSubnet() != subnetId || view.sourceDevice() != deviceId)
-        return std::nullopt;
-    return Frame{view.opCode(), len, view.data()};
+    return Frame{frame->opCode(), frame->length(), frame->data()};
 }
 
 void ClimatePanelBase::inGuiThread(std::function<void()> fn)

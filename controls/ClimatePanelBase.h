@@ -68,10 +68,9 @@ protected:
 
     static bool isButtonPress(const QEvent *event);
 
-    // A frame from this panel's device, accepted by the link's rules:
-    // copied into a zero-filled buffer of the link's size, sender accepted
-    // by isValidAddress, well-formed with its CRC, source = subnetId /
-    // deviceId.
+    // A frame from this panel's device, taken by the shared frame acceptor
+    // (a copy, sender accepted by isValidAddress, well-formed with its CRC,
+    // every read bounded by the frame) with the source subnetId / deviceId.
     struct Frame {
         quint16 op = 0;
         qint64 length = 0;     // whole datagram

@@ -75,6 +75,7 @@ private slots:
     void noAcChosen();
     void frames_data();
     void frames();
+    void damagedOrForeignFramesIgnored();
     void hostHandOverFromWorker();
     void flagsLeftAtZero();
 
@@ -238,6 +239,29 @@ void TestTemperatureAc::frames()
     QCOMPARE(panel.setPointLabel->text(), QStringLiteral("OFF"));
     QCOMPARE(panel.roomTemperatureLabel->text(), QString::fromUtf8("Room Temperature(-5 °C)"));
     QCOMPARE(rows, QStringLiteral("%1:0|1|2|23|251").arg(channel));
+}
+
+void TestTemperatureAc::damagedOrForeignFramesIgnored()
+{
+    TemperatureAirConditioner panel;
+    panel.setDeviceInfo(1, 60, 1);
+    panel.setStatus(hostRecord());
+    const AcStatus before = panel.statusRecord();
+    const QByteArray good = fromGateway(60, 0xE0ED, hex("00" "1b" "12" "00" "fb" "17" "00" "15" "19" "00"));
+    QByteArray badCrc = good;
+    badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x5A);
+    deliver(badCrc);
+    deliver(good.left(good.size() - 1));                 // cut short
+    // a sender the link does not listen to (the relay server in mode 1)
+    const int style = gl_net_style;
+    gl_net_style = 1;
+    QByteArray copy = good;
+    emit gl_socket.dataIsComming(reinterpret_cast<quint8 *>(copy.data()), copy.size(),
+                                 QHostAddress(QStringLiteral("10.9.9.9")), 6000);
+    gl_net_style = style;
+    QVERIFY(panel.statusRecord() == before);
+    deliver(good);
+    QCOMPARE(panel.power, quint8(0));
 }
 
 void TestTemperatureAc::hostHandOverFromWorker()
