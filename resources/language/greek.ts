@@ -616,4 +616,210 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>GeneralTemplate0</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Διάλογος</translation>
+    </message>
+    <message>
+        <source>Select Devices</source>
+        <translation>Επιλογή συσκευών</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Συσκευή:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Έκδοση υλικολογισμικού:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Διεύθυνση</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Μοντέλο:</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID συσκευής:</translation>
+    </message>
+    <message>
+        <source>Device Comment</source>
+        <translation>Σχόλιο συσκευής</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Σχόλιο:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Διεύθυνση MAC</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Modify Address</source>
+        <translation>Αλλαγή διεύθυνσης</translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>Εισαγάγετε ID υποδικτύου και ID συσκευής!</translation>
+    </message>
+    <message>
+        <source>Get Firmware Version (Time Out)!</source>
+        <translation>Ανάγνωση έκδοσης υλικολογισμικού (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Get Comment (Time Out)!</source>
+        <translation>Ανάγνωση σχολίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Get MAC (Time Out)!</source>
+        <translation>Ανάγνωση MAC (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Save Comment (Time Out)!</source>
+        <translation>Αποθήκευση σχολίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Save Address (Time Out)!</source>
+        <translation>Αποθήκευση διεύθυνσης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη, δεν μπορούν να αλλάξουν. Διαβάστε ξανά!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
+        <translation>&amp;Ανανέωση (καθαρισμός προσωρινών δεδομένων, νέα ανάγνωση από τη συσκευή)</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Διάλογος</translation>
+    </message>
+    <message>
+        <source>Select Devices</source>
+        <translation>Επιλογή συσκευών</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Συσκευή:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Έκδοση υλικολογισμικού:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Διεύθυνση</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Μοντέλο:</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID συσκευής:</translation>
+    </message>
+    <message>
+        <source>Device Comment</source>
+        <translation>Σχόλιο συσκευής</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Σχόλιο:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Διεύθυνση MAC</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Modify Address</source>
+        <translation>Αλλαγή διεύθυνσης</translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>Εισαγάγετε ID υποδικτύου και ID συσκευής!</translation>
+    </message>
+    <message>
+        <source>Get Firmware Version (Time Out)!</source>
+        <translation>Ανάγνωση έκδοσης υλικολογισμικού (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Get Comment (Time Out)!</source>
+        <translation>Ανάγνωση σχολίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Get MAC (Time Out)!</source>
+        <translation>Ανάγνωση MAC (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Save Comment (Time Out)!</source>
+        <translation>Αποθήκευση σχολίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Save Address (Time Out)!</source>
+        <translation>Αποθήκευση διεύθυνσης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη, δεν μπορούν να αλλάξουν. Διαβάστε ξανά!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
+        <translation>&amp;Ανανέωση (καθαρισμός προσωρινών δεδομένων, νέα ανάγνωση από τη συσκευή)</translation>
+    </message>
+    <message>
+        <source>Manual Programming</source>
+        <translation>Χειροκίνητος προγραμματισμός</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Get Manual Programming (Time Out)!</source>
+        <translation>Ανάγνωση χειροκίνητου προγραμματισμού (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Save Manual Programming (Time Out)!</source>
+        <translation>Αποθήκευση χειροκίνητου προγραμματισμού (λήξη χρόνου)!</translation>
+    </message>
+</context>
 </TS>

@@ -616,4 +616,210 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>GeneralTemplate0</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select Devices</source>
+        <translation>Seleccionar dispositivos</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID de subred:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device Comment</source>
+        <translation>Comentario del dispositivo</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Modify Address</source>
+        <translation>Cambiar dirección</translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
+    </message>
+    <message>
+        <source>Get Firmware Version (Time Out)!</source>
+        <translation>¡Leer versión de firmware (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Get Comment (Time Out)!</source>
+        <translation>¡Leer comentario (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Get MAC (Time Out)!</source>
+        <translation>¡Leer MAC (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Save Comment (Time Out)!</source>
+        <translation>¡Guardar comentario (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Save Address (Time Out)!</source>
+        <translation>¡Guardar dirección (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
+        <translation>&amp;Actualizar (borrar datos en memoria, volver a leer del dispositivo)</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralTemplate1</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select Devices</source>
+        <translation>Seleccionar dispositivos</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID de subred:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device Comment</source>
+        <translation>Comentario del dispositivo</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Modify Address</source>
+        <translation>Cambiar dirección</translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
+    </message>
+    <message>
+        <source>Get Firmware Version (Time Out)!</source>
+        <translation>¡Leer versión de firmware (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Get Comment (Time Out)!</source>
+        <translation>¡Leer comentario (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Get MAC (Time Out)!</source>
+        <translation>¡Leer MAC (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Save Comment (Time Out)!</source>
+        <translation>¡Guardar comentario (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Save Address (Time Out)!</source>
+        <translation>¡Guardar dirección (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
+        <translation>&amp;Actualizar (borrar datos en memoria, volver a leer del dispositivo)</translation>
+    </message>
+    <message>
+        <source>Manual Programming</source>
+        <translation>Programación manual</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Get Manual Programming (Time Out)!</source>
+        <translation>¡Leer programación manual (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Save Manual Programming (Time Out)!</source>
+        <translation>¡Guardar programación manual (tiempo agotado)!</translation>
+    </message>
+</context>
 </TS>

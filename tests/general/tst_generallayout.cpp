@@ -23,7 +23,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
+#include <QSignalSpy>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -53,6 +56,7 @@ private slots:
     void framework_data();
     void framework();
     void relayPageAfterRead();
+    void translatedInItsOwnClass();
     void cleanupTestCase();
 
 private:
@@ -158,6 +162,25 @@ void TestGeneralLayout::relayPageAfterRead()
         page->newDeviceEdit()->setText(QStringLiteral("12"));
         QTest::qWait(hold);
     }
+}
+
+void TestGeneralLayout::translatedInItsOwnClass()
+{
+    QTranslator greek;
+    QVERIFY(greek.load(QStringLiteral(":/myImages/language/greek.qm")));
+    QCoreApplication::installTranslator(&greek);
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&greek); });
+    GeneralTemplate1 page;
+    QCOMPARE(page.manualProgramming()->box()->title(), QString::fromUtf8("Χειροκίνητος προγραμματισμός"));
+    QCOMPARE(page.commentSave()->text(), QString::fromUtf8("Αποθήκευση"));
+    QSignalSpy messages(&page, &MyDialog::signalsMessage);
+    page.newSubnetEdit()->clear();
+    page.pushButtonAddress_clicked();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0][0].toString(), QString::fromUtf8("Εισαγάγετε ID υποδικτύου και ID συσκευής!"));
+    // Each page has its own context: a text of one page class is not
+    // looked up under another.
+    QCOMPARE(QCoreApplication::translate("GeneralTemplate0", "Manual Programming"), QStringLiteral("Manual Programming"));
 }
 
 void TestGeneralLayout::cleanupTestCase()
