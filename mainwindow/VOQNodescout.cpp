@@ -1,5 +1,10 @@
 #include "VOQNodescout.h"
 
+#include "DeviceMaintenance.h"
+#include "FontLanguage.h"
+#include "ToolProject.h"
+#include "ToolProjectAddress.h"
+
 #include "core/BroadcastSocket.h"
 #include "core/Clock.h"
 #include "core/Config.h"
@@ -8,6 +13,7 @@
 #include "core/NumericHelpers.h"
 #include "core/Prompts.h"
 #include "core/SortTableWidget.h"
+#include "core/TaskInput.h"
 #include "core/ThreadLabel.h"
 #include "database/QueryHelpers.h"
 #include "database/Schema.h"
@@ -77,58 +83,56 @@ struct MenuSpec {
     std::vector<ActionSpec> entries;
 };
 
-#define VOQ_TR(text) QT_TRANSLATE_NOOP("VOQNodescout", text)
-
 const MenuSpec kMenus[] = {
-    {VOQ_TR("&Project"),
-     {{VOQ_TR("&Project Config"), nullptr, VOQ_TR(":/myImages/png/new project.png"), &VOQNodescout::onVOQNodescoutProjectConfig},
-      {VOQ_TR("&Search Device"), nullptr, VOQ_TR(":/myImages/icons/search.ico"), &VOQNodescout::onVOQNodescoutProjectSearchDevice},
-      {VOQ_TR("&New Project"), VOQ_TR("Ctrl+N"), VOQ_TR(":/myImages/png/new.png"), &VOQNodescout::onVOQNodescoutProjectNew},
-      {VOQ_TR("&Open Project"), VOQ_TR("Ctrl+O"), VOQ_TR(":/myImages/png/open.png"), &VOQNodescout::onVOQNodescoutProjectOpen},
-      {VOQ_TR("&Save Project"), VOQ_TR("Ctrl+S"), VOQ_TR(":/myImages/png/save.png"), &VOQNodescout::onVOQNodescoutProjectSave},
-      {VOQ_TR("&Save Project As"), VOQ_TR("F12"), VOQ_TR(":/myImages/png/save_as.png"), &VOQNodescout::onVOQNodescoutProjectSaveAs},
-      {VOQ_TR("&Close Project"), nullptr, VOQ_TR(":/myImages/png/fileclose.png"), &VOQNodescout::onVOQNodescoutProjectClose}}},
-    {VOQ_TR("&Configuration"),
-     {{VOQ_TR("&Software Subnet..."), nullptr, nullptr, &VOQNodescout::onConfigurationSubnet}}},
-    {VOQ_TR("&Address"),
-     {{VOQ_TR("&Manage Device Address"), nullptr, nullptr, &VOQNodescout::onAddressManage}}},
-    {VOQ_TR("&Network"),
-     {{VOQ_TR("&Configuration"), nullptr, nullptr, &VOQNodescout::onNetworkConfig, nullptr, true}}},
-    {VOQ_TR("&Delete"),
-     {{VOQ_TR("&Delete All"), VOQ_TR("Ctrl+Shift+D"), nullptr, &VOQNodescout::onDeleteAll},
-      {VOQ_TR("&Delete Selected Devices"), VOQ_TR("Ctrl+D"), nullptr, &VOQNodescout::onDeleteSelected}}},
-    {VOQ_TR("&Backup&&Restore"),
-     {{VOQ_TR("&Device Backup"), nullptr, nullptr, &VOQNodescout::onDeviceBackup},
-      {VOQ_TR("&Device Restore"), nullptr, nullptr, &VOQNodescout::onDeviceRestore}}},
-    {VOQ_TR("&Upgrade"),
-     {{VOQ_TR("&VOQ Mesh Hub (Zigbee Wi-Fi Gateway)"), nullptr, nullptr, &VOQNodescout::onUpgradeVoqMeshHub}}},
-    {VOQ_TR("&Export"),
-     {{VOQ_TR("&Export Excel"), nullptr, nullptr, &VOQNodescout::onExportExcel}}},
-    {VOQ_TR("&Font"),
-     {{VOQ_TR("&Default"), nullptr, nullptr, &VOQNodescout::onFontDefault, &VOQNodescout::fontDefaultAction},
-      {VOQ_TR("&Customize"), nullptr, nullptr, &VOQNodescout::onFontCustomize, &VOQNodescout::fontCustomizeAction}}},
-    {VOQ_TR("&Language"),
-     {{VOQ_TR("&English"), nullptr, nullptr, &VOQNodescout::onLanguageEnglish, &VOQNodescout::englishAction},
-      {VOQ_TR("&Español"), nullptr, nullptr, &VOQNodescout::onLanguageSpanish, &VOQNodescout::spanishAction},
-      {VOQ_TR("&Ελληνικά"), nullptr, nullptr, &VOQNodescout::onLanguageGreek, &VOQNodescout::greekAction}}},
-    {VOQ_TR("&Developer"),
-     {{VOQ_TR("&Command Test For Developer"), nullptr, nullptr, &VOQNodescout::onDeveloperCommand}}},
-    {VOQ_TR("&About"),
-     {{VOQ_TR("&About VOQ Configuration Software"), nullptr, VOQ_TR(":/myImages/png/help.png"), &VOQNodescout::onAbout}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Project"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Project Config"), nullptr, QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/png/new project.png"), &VOQNodescout::onVOQNodescoutProjectConfig},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Search Device"), nullptr, QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/icons/search.ico"), &VOQNodescout::onVOQNodescoutProjectSearchDevice},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&New Project"), QT_TRANSLATE_NOOP("VOQNodescout", "Ctrl+N"), QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/png/new.png"), &VOQNodescout::onVOQNodescoutProjectNew},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Open Project"), QT_TRANSLATE_NOOP("VOQNodescout", "Ctrl+O"), QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/png/open.png"), &VOQNodescout::onVOQNodescoutProjectOpen},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Save Project"), QT_TRANSLATE_NOOP("VOQNodescout", "Ctrl+S"), QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/png/save.png"), &VOQNodescout::onVOQNodescoutProjectSave},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Save Project As"), QT_TRANSLATE_NOOP("VOQNodescout", "F12"), QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/png/save_as.png"), &VOQNodescout::onVOQNodescoutProjectSaveAs},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Close Project"), nullptr, QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/png/fileclose.png"), &VOQNodescout::onVOQNodescoutProjectClose}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Configuration"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Software Subnet..."), nullptr, nullptr, &VOQNodescout::onConfigurationSubnet}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Address"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Manage Device Address"), nullptr, nullptr, &VOQNodescout::onAddressManage}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Network"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Configuration"), nullptr, nullptr, &VOQNodescout::onNetworkConfig, nullptr, true}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Delete"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Delete All"), QT_TRANSLATE_NOOP("VOQNodescout", "Ctrl+Shift+D"), nullptr, &VOQNodescout::onDeleteAll},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Delete Selected Devices"), QT_TRANSLATE_NOOP("VOQNodescout", "Ctrl+D"), nullptr, &VOQNodescout::onDeleteSelected}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Backup&&Restore"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Device Backup"), nullptr, nullptr, &VOQNodescout::onDeviceBackup},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Device Restore"), nullptr, nullptr, &VOQNodescout::onDeviceRestore}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Upgrade"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&VOQ Mesh Hub (Zigbee Wi-Fi Gateway)"), nullptr, nullptr, &VOQNodescout::onUpgradeVoqMeshHub}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Export"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Export Excel"), nullptr, nullptr, &VOQNodescout::onExportExcel}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Font"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Default"), nullptr, nullptr, &VOQNodescout::onFontDefault, &VOQNodescout::fontDefaultAction},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Customize"), nullptr, nullptr, &VOQNodescout::onFontCustomize, &VOQNodescout::fontCustomizeAction}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Language"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&English"), nullptr, nullptr, &VOQNodescout::onLanguageEnglish, &VOQNodescout::englishAction},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Español"), nullptr, nullptr, &VOQNodescout::onLanguageSpanish, &VOQNodescout::spanishAction},
+      {QT_TRANSLATE_NOOP("VOQNodescout", "&Ελληνικά"), nullptr, nullptr, &VOQNodescout::onLanguageGreek, &VOQNodescout::greekAction}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Developer"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&Command Test For Developer"), nullptr, nullptr, &VOQNodescout::onDeveloperCommand}}},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&About"),
+     {{QT_TRANSLATE_NOOP("VOQNodescout", "&About VOQ Configuration Software"), nullptr, QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/png/help.png"), &VOQNodescout::onAbout}}},
 };
 
 const ActionSpec kToolBar[] = {
-    {VOQ_TR("&Search Device"), nullptr, VOQ_TR(":/myImages/icons/search.ico"), &VOQNodescout::onVOQNodescoutProjectSearchDevice},
-    {VOQ_TR("&Delete Selected Devices"), nullptr, VOQ_TR(":/myImages/icons/cancel.ico"), &VOQNodescout::onDeleteSelected},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Search Device"), nullptr, QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/icons/search.ico"), &VOQNodescout::onVOQNodescoutProjectSearchDevice},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Delete Selected Devices"), nullptr, QT_TRANSLATE_NOOP("VOQNodescout", ":/myImages/icons/cancel.ico"), &VOQNodescout::onDeleteSelected},
 };
 
 const ActionSpec kListMenu[] = {
-    {VOQ_TR("&Delete All"), VOQ_TR("Ctrl+Shift+D"), nullptr, &VOQNodescout::onDeleteAll},
-    {VOQ_TR("&Delete Selected Devices"), VOQ_TR("Ctrl+D"), nullptr, &VOQNodescout::onDeleteSelected},
-    {VOQ_TR("&Clear New Devices Color"), nullptr, nullptr, &VOQNodescout::onContextMenuClearNewDevicesColor},
-    {VOQ_TR("&Clear Changing Devices Color"), nullptr, nullptr, &VOQNodescout::onContextMenuClearChangingDevicesColor},
-    {VOQ_TR("&Format To Factory Settings"), nullptr, nullptr, &VOQNodescout::onContextMenuFormatToFactorySettings},
-    {VOQ_TR("&Reset Device"), nullptr, nullptr, &VOQNodescout::onContextMenuResetDevice},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Delete All"), QT_TRANSLATE_NOOP("VOQNodescout", "Ctrl+Shift+D"), nullptr, &VOQNodescout::onDeleteAll},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Delete Selected Devices"), QT_TRANSLATE_NOOP("VOQNodescout", "Ctrl+D"), nullptr, &VOQNodescout::onDeleteSelected},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Clear New Devices Color"), nullptr, nullptr, &VOQNodescout::onContextMenuClearNewDevicesColor},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Clear Changing Devices Color"), nullptr, nullptr, &VOQNodescout::onContextMenuClearChangingDevicesColor},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Format To Factory Settings"), nullptr, nullptr, &VOQNodescout::onContextMenuFormatToFactorySettings},
+    {QT_TRANSLATE_NOOP("VOQNodescout", "&Reset Device"), nullptr, nullptr, &VOQNodescout::onContextMenuResetDevice},
 };
 
 QString trMain(const char *text)
@@ -191,6 +195,7 @@ VOQNodescout::VOQNodescout(QWidget *parent)
     ui->setupUi(this);
     developerWindow = nullptr;
     projectWindow = nullptr;
+    toolProject = new ToolProject(this, [this] { closeAll(); }, this);
 
     createMenuBar();
     createToolBar();
@@ -253,7 +258,7 @@ VOQNodescout::VOQNodescout(QWidget *parent)
     connect(&gl_socket, &BroadcastSocket::signalsUpdateAddress, this, &VOQNodescout::slotUpdateAddress);
     connect(&gl_socket, &BroadcastSocket::dataIsComming, this,
             [this](quint8 *frame, qint64 length, QHostAddress sender, quint16) { dataIsComming(frame, length, sender); });
-    connect(this, &VOQNodescout::signalsOpenProject, this, &VOQNodescout::slotOpenProject);
+    connect(this, &VOQNodescout::signalsOpenProject, this, &VOQNodescout::slotOpenProject, Qt::QueuedConnection);
     connect(&openNetworkTimer, &QTimer::timeout, this, &VOQNodescout::slotOpenNetwork);
 
     updateList();
@@ -389,13 +394,32 @@ void VOQNodescout::contextMenuEvent(QContextMenuEvent *)
 void VOQNodescout::disableDlgCtrl(bool disable)
 {
     setEnabled(!disable);
+    // The window's task has ended: a login kept meanwhile runs now (after
+    // the worker framework has finished its stop).
+    if (!disable && pendingLogin.pending())
+        QTimer::singleShot(0, this, &VOQNodescout::resumePendingLogin);
 }
 
 void VOQNodescout::threadWork()
 {
+    static_assert(TaskNewProject == ToolProject::TaskNewProject && TaskOpenProject == ToolProject::TaskOpenProject,
+                  "tool-project task numbers");
+    static_assert(TaskFormat == DeviceMaintenance::FormatTask && TaskReset == DeviceMaintenance::ResetTask,
+                  "maintenance task numbers");
     switch (taskCode.load()) {
     case TaskLogin:
         loginTask();
+        break;
+    case TaskNewProject:
+    case TaskOpenProject:
+        toolProject->runTask(taskCode.load());
+        emit signalsOpenProject();
+        break;
+    case TaskFormat:
+        maintenanceTask(true);
+        break;
+    case TaskReset:
+        maintenanceTask(false);
         break;
     default:
         break;
@@ -412,27 +436,53 @@ void VOQNodescout::slotOpenNetwork()
     getHostIP();
     currentIpLabel->setText(QString::asprintf("%s: %s", tr("Current IP").toUtf8().constData(),
                                               gl_host_ip.toUtf8().constData()));
-    if (gl_socket.createSocket() && !threadRunning()) {
-        disableDlgCtrl(true);
-        taskCode = TaskLogin;
-        threadStart();
+    if (!gl_socket.createSocket())
+        return; // the link has shown its own failure text
+    if (pendingLogin.request(threadRunning()))
+        startLogin();
+}
+
+void VOQNodescout::startLogin()
+{
+    loginSettings = NetworkLogin::Settings::current();
+    startTask(TaskLogin);
+}
+
+void VOQNodescout::resumePendingLogin()
+{
+    if (threadRunning())
+        return; // another task of this window started; it ends here again
+    switch (pendingLogin.taskEnded(gl_thread.isRunning())) {
+    case NetworkLogin::PendingLogin::Action::Start:
+        startLogin();
+        break;
+    case NetworkLogin::PendingLogin::Action::NotRun:
+        slotUpdateNetworkStatus(false, trMain(NetworkLogin::kNotRunSource));
+        break;
+    case NetworkLogin::PendingLogin::Action::None:
+        break;
     }
 }
 
 void VOQNodescout::loginTask()
 {
     // Worker thread: reaches the window only through queued calls.
-    switch (gl_net_style) {
-    case 0:
-        // The local network needs no login.
-        QMetaObject::invokeMethod(this, "slotUpdateNetworkStatus", Qt::QueuedConnection, Q_ARG(bool, true),
-                                  Q_ARG(QString, tr("Success")));
-        break;
-    default:
-        // Gateway (2) and relay-server (1) logins are not made by this build;
-        // the status stays red with an empty text.
-        break;
-    }
+    const NetworkLogin::Outcome outcome = NetworkLogin::run(loginSettings);
+    if (!outcome.report)
+        return;
+    QMetaObject::invokeMethod(this, "slotUpdateNetworkStatus", Qt::QueuedConnection, Q_ARG(bool, outcome.ok),
+                              Q_ARG(QString, outcome.text));
+    if (!outcome.ok)
+        QMetaObject::invokeMethod(this, "onNetworkConfig", Qt::QueuedConnection);
+}
+
+void VOQNodescout::maintenanceTask(bool format)
+{
+    const TaskInput &input = taskInput();
+    const DeviceMaintenance::Report report
+        = DeviceMaintenance::run(format ? DeviceMaintenance::Kind::Format : DeviceMaintenance::Kind::Reset,
+                                 input.number(QStringLiteral("subnet")), input.number(QStringLiteral("device")));
+    emit signalsMessage(report.text, report.type);
 }
 
 void VOQNodescout::slotUpdateNetworkStatus(bool ok, QString text)
@@ -818,17 +868,44 @@ void VOQNodescout::notAvailable(const QString &command)
     emit signalsMessage(tr("%1: not available in this version.").arg(command), InfoAudioTip);
 }
 
-void VOQNodescout::slotUpdateAddress(int, int, unsigned short, int, int)
+void VOQNodescout::slotUpdateAddress(int newSubnet, int newDevice, unsigned short type, int oldSubnet, int oldDevice)
 {
-    // The address change itself is stored by the bus code; show the list
-    // as the table now holds it.
+    propagateAddressChange(gl_backupSqlite3db, {newSubnet, newDevice, type, oldSubnet, oldDevice}, deviceWindows,
+                           [this](int subnet, int device) { closeDlg(subnet, device); });
     updateList();
 }
 
 void VOQNodescout::slotOpenProject()
 {
-    // Sent by the tool-project tasks once a project is in place.
+    // A tool-project task has ended. When the tool database now holds
+    // another project, the windows of the old devices go, the list shows
+    // the project's devices and the link is opened again with the
+    // project's network settings.
+    if (!toolProject->finishTask())
+        return;
+    closeAll();
     updateList();
+    openNetworkTimer.start(100);
+}
+
+void VOQNodescout::chooseLanguage(const char *language)
+{
+    QString failed;
+    if (FontLanguage::chooseLanguage(this, QString::fromLatin1(language), englishAction, spanishAction, greekAction,
+                                     &failed)
+        == FontLanguage::LanguageResult::RestartFailed)
+        emit signalsMessage(failed, InfoAudioError);
+}
+
+void VOQNodescout::startMaintenance(bool format)
+{
+    const auto kind = format ? DeviceMaintenance::Kind::Format : DeviceMaintenance::Kind::Reset;
+    const std::optional<DeviceMaintenance::Target> target = DeviceMaintenance::confirm(
+        kind, this, deviceTable, [this](const QString &text, InfoAudioType type) { emit signalsMessage(text, type); });
+    if (!target)
+        return;
+    startTask(format ? TaskFormat : TaskReset,
+              TaskInput().set(QStringLiteral("subnet"), target->subnet).set(QStringLiteral("device"), target->device));
 }
 
 void VOQNodescout::onVOQNodescoutProjectConfig()
@@ -843,27 +920,27 @@ void VOQNodescout::onVOQNodescoutProjectSearchDevice()
 
 void VOQNodescout::onVOQNodescoutProjectNew()
 {
-    notAvailable(tr("New Project"));
+    toolProject->newProject();
 }
 
 void VOQNodescout::onVOQNodescoutProjectOpen()
 {
-    notAvailable(tr("Open Project"));
+    toolProject->openProject();
 }
 
 void VOQNodescout::onVOQNodescoutProjectSave()
 {
-    notAvailable(tr("Save Project"));
+    toolProject->saveProject();
 }
 
 void VOQNodescout::onVOQNodescoutProjectSaveAs()
 {
-    notAvailable(tr("Save Project As"));
+    toolProject->saveProjectAs();
 }
 
 void VOQNodescout::onVOQNodescoutProjectClose()
 {
-    notAvailable(tr("Close Project"));
+    toolProject->closeProject();
 }
 
 void VOQNodescout::onConfigurationSubnet()
@@ -903,32 +980,27 @@ void VOQNodescout::onExportExcel()
 
 void VOQNodescout::onFontDefault()
 {
-    updateCheckMarks();
-    notAvailable(tr("Font"));
+    FontLanguage::chooseDefault(fontDefaultAction, fontCustomizeAction);
 }
 
 void VOQNodescout::onFontCustomize()
 {
-    updateCheckMarks();
-    notAvailable(tr("Font"));
+    FontLanguage::chooseCustom(fontDefaultAction, fontCustomizeAction);
 }
 
 void VOQNodescout::onLanguageEnglish()
 {
-    updateCheckMarks();
-    notAvailable(tr("Language"));
+    chooseLanguage(FontLanguage::kEnglish);
 }
 
 void VOQNodescout::onLanguageSpanish()
 {
-    updateCheckMarks();
-    notAvailable(tr("Language"));
+    chooseLanguage(FontLanguage::kSpanish);
 }
 
 void VOQNodescout::onLanguageGreek()
 {
-    updateCheckMarks();
-    notAvailable(tr("Language"));
+    chooseLanguage(FontLanguage::kGreek);
 }
 
 void VOQNodescout::onDeveloperCommand()
@@ -943,10 +1015,10 @@ void VOQNodescout::onAbout()
 
 void VOQNodescout::onContextMenuFormatToFactorySettings()
 {
-    notAvailable(tr("Format To Factory Settings"));
+    startMaintenance(true);
 }
 
 void VOQNodescout::onContextMenuResetDevice()
 {
-    notAvailable(tr("Reset Device"));
+    startMaintenance(false);
 }

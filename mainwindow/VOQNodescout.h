@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/MyMainWindow.h"
+#include "NetworkLogin.h"
 
 #include <QHostAddress>
 #include <QList>
@@ -18,6 +19,7 @@ class QTableWidgetItem;
 class QToolBar;
 class SortTableWidget;
 class ThreadLabel;
+class ToolProject;
 
 namespace Ui {
 class VOQNodescout;
@@ -143,7 +145,13 @@ private:
 
     // Tasks of threadWork.
     enum Task { TaskNone = 0, TaskLogin = 1, TaskNewProject = 2, TaskOpenProject = 3, TaskFormat = 4, TaskReset = 5 };
+    // Opens the login task now, or keeps it until the running task ended.
+    void startLogin();
+    void resumePendingLogin();
     void loginTask();
+    void maintenanceTask(bool format);
+    void startMaintenance(bool format);
+    void chooseLanguage(const char *language);
 
     // The commands whose windows and dialogs are not part of this build
     // yet: an informative message.
@@ -186,4 +194,11 @@ private:
     QList<_tagTarget> targetList;
     QTimer openNetworkTimer;
     Ui::VOQNodescout *ui = nullptr;
+
+    // Tool-project files behind the Project menu and tasks 2 and 3.
+    ToolProject *toolProject = nullptr;
+    // The login's settings, copied when it starts, and a login kept while
+    // another task of the window runs.
+    NetworkLogin::Settings loginSettings;
+    NetworkLogin::PendingLogin pendingLogin;
 };

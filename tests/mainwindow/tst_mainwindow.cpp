@@ -11,6 +11,7 @@
 #include "core/Clock.h"
 #include "core/Config.h"
 #include "core/Globals.h"
+#include "core/LanguageFont.h"
 #include "core/Prompts.h"
 #include "core/SortTableWidget.h"
 #include "core/ThreadLabel.h"
@@ -169,6 +170,7 @@ private slots:
     void title();
     void checkMarks_data();
     void checkMarks();
+    void translatedTexts();
     void startTimerOpensLinkOnce();
     void windowHasNoContextMenu();
     void listContextMenu();
@@ -193,6 +195,10 @@ private slots:
     void doubleClickTwiceLeavesOneWindow();
     void userClosedWindowLeavesList();
     void hubOpenAndClose();
+    void newProjectReloadsAndReopensLink();
+    void addressChangeFollowsWindow();
+    void languageAndFontEntries();
+    void maintenanceNeedsSelection();
 
 private:
     std::unique_ptr<VOQNodescout> makeWindow();
@@ -430,6 +436,25 @@ void TestMainWindow::checkMarks()
     if (w->fontCustomizeAction->isChecked())
         marks << "CUS";
     QCOMPARE(marks.join(' '), checked);
+}
+
+void TestMainWindow::translatedTexts()
+{
+    // Menus, columns and status texts go through the translation of the
+    // window's context.
+    const QString oldLanguage = gl_language;
+    gl_language = QStringLiteral("spanish");
+    changeLanguage();
+    putOnline(1, 3, 424, QStringLiteral("VQ-R0410"), QString(), QString());
+    auto w = makeWindow();
+    gl_language = oldLanguage;
+    changeLanguage();
+    QCOMPARE(w->mainMenuBar->actions().at(0)->text(), QStringLiteral("&Proyecto"));
+    QCOMPARE(w->mainMenuBar->actions().at(0)->menu()->actions().at(2)->text(), QStringLiteral("&Nuevo proyecto"));
+    QCOMPARE(w->deviceList()->horizontalHeaderItem(4)->text(), QStringLiteral("Comentario"));
+    QCOMPARE(w->totalDevicesText(), QString::fromUtf8("Total de dispositivos: 1"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("VOQ Configuration Software(Nuevo proyecto)"));
+    QVERIFY(w->spanishAction->isChecked());
 }
 
 void TestMainWindow::startTimerOpensLinkOnce()
@@ -875,6 +900,90 @@ void TestMainWindow::hubOpenAndClose()
     QCOMPARE(w->openDeviceWindows().size(), 0);
     QCOMPARE(liveWindows(w.get()), 0);
     QCOMPARE(markOf(t, 0), 0);
+}
+
+void TestMainWindow::newProjectReloadsAndReopensLink()
+{
+    putOnline(1, 20, 600, QStringLiteral("VQ-D0602"), QString(), QString());
+    auto w = makeWindow();
+    w->itemDoubleClicked(w->deviceList()->item(0, 1));
+    QCOMPARE(w->openDeviceWindows().size(), 1);
+    QSignalSpy messages(w.get(), &MyMainWindow::signalsMessage);
+    QSignalSpy projectDone(w.get(), &VOQNodescout::signalsOpenProject);
+    w->onVOQNodescoutProjectNew();
+    // The task empties the tool database on the worker; afterwards the
+    // window reloads the list and opens the link again.
+    QTRY_COMPARE(messages.size(), 1);
+    QCOMPARE(projectDone.size(), 1);
+    QCOMPARE(messages[0][0].toString(), QStringLiteral("Success!"));
+    QCOMPARE(messages[0][1].value<InfoAudioType>(), InfoAudioSuccess);
+    QCOMPARE(w->deviceList()->rowCount(), 0);
+    QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_online")), QStringLiteral("0"));
+    QCOMPARE(w->openDeviceWindows().size(), 0);
+    QCOMPARE(liveWindows(w.get()), 0);
+    QCOMPARE(w->windowTitle(), QStringLiteral("VOQ Configuration Software(New Project)"));
+    QVERIFY(w->networkTimerActive());
+    QTRY_VERIFY(!w->networkTimerActive());
+    QTRY_COMPARE(w->networkStatusText(), QStringLiteral("Success"));
+    QTRY_VERIFY(w->isEnabled());
+}
+
+void TestMainWindow::addressChangeFollowsWindow()
+{
+    putOnline(1, 20, 600, QStringLiteral("VQ-D0602"), QStringLiteral("hall"), QString());
+    auto w = makeWindow();
+    w->itemDoubleClicked(w->deviceList()->item(0, 1));
+    MainPlatform *window = w->openDeviceWindows().at(0);
+    // Reported by the bus code on the worker.
+    QThread *worker = QThread::create([] { emit gl_socket.signalsUpdateAddress(1, 30, 600, 1, 20); });
+    worker->start();
+    QVERIFY(worker->wait(5000));
+    delete worker;
+    QTRY_COMPARE(addresses(w->deviceList()), QStringList{"1-30"});
+    QCOMPARE(sqlite(QStringLiteral("select subnet_id,dev_id from tbl_online")), QStringLiteral("1|30"));
+    QCOMPARE(w->openDeviceWindows().size(), 1);
+    QCOMPARE(w->openDeviceWindows().at(0), window);
+    QCOMPARE(window->deviceId, 30);
+}
+
+void TestMainWindow::languageAndFontEntries()
+{
+    const QString oldLanguage = gl_language;
+    auto w = makeWindow();
+    // Spanish, restart declined: stored and marked, this instance goes on.
+    m_prompts.answer = QMessageBox::No;
+    w->spanishAction->trigger();
+    QCOMPARE(gl_language, QStringLiteral("spanish"));
+    QString stored;
+    getConfig(QStringLiteral("project"), QStringLiteral("language"), stored);
+    QCOMPARE(stored, QStringLiteral("spanish"));
+    QVERIFY(w->spanishAction->isChecked());
+    QVERIFY(!w->englishAction->isChecked());
+    QCOMPARE(m_prompts.asked.size(), 1);
+    w->englishAction->trigger();
+    QCOMPARE(gl_language, QStringLiteral("english"));
+    QVERIFY(w->englishAction->isChecked());
+    gl_language = oldLanguage;
+    changeLanguage();
+    // Default font: stored as chosen and marked.
+    w->fontDefaultAction->trigger();
+    getConfig(QStringLiteral("project"), QStringLiteral("font_select"), stored);
+    QCOMPARE(stored, QStringLiteral("0"));
+    QVERIFY(w->fontDefaultAction->isChecked());
+    QVERIFY(!w->fontCustomizeAction->isChecked());
+}
+
+void TestMainWindow::maintenanceNeedsSelection()
+{
+    putOnline(1, 20, 600, QStringLiteral("VQ-D0602"), QString(), QString());
+    auto w = makeWindow();
+    w->deviceList()->clearSelection();
+    QSignalSpy messages(w.get(), &MyMainWindow::signalsMessage);
+    w->onContextMenuResetDevice();
+    w->onContextMenuFormatToFactorySettings();
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[0][0].toString(), QStringLiteral("Please select devices firstly!"));
+    QVERIFY(!w->threadRunning());
 }
 
 QTEST_MAIN(TestMainWindow)
