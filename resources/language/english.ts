@@ -822,4 +822,208 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>VOQNodescout</name>
+    <message>
+        <source>Password Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Connect Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Connect IPPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPPORT Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Version Too Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A2 Trigger A4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC And Password Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login Not Run (Another Task Was Running)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Device (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format To Factory Settings (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Reset Device!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Format To Factory Settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please operate the device one by one!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are trying to format the device to factory settings,it will take tens of seconds,are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are trying to reset the device,are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Devices!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel Files(*.xlsx *.xls)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to restart the software, please restart it yourself!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No devices!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Add Devices!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConfigDlg</name>
+    <message>
+        <source>Network Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cloud Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DNS Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid server ip or domain name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid domain name by router!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid mac address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password must be 4 characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Network Configuration!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExcelDlg</name>
+    <message>
+        <source>Export Excel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Export Excel!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

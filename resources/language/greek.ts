@@ -822,4 +822,208 @@
         <translation>Αποθήκευση χειροκίνητου προγραμματισμού (λήξη χρόνου)!</translation>
     </message>
 </context>
+<context>
+    <name>VOQNodescout</name>
+    <message>
+        <source>Password Error</source>
+        <translation>Σφάλμα κωδικού πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Failed To Connect Server</source>
+        <translation>Αποτυχία σύνδεσης με τον διακομιστή</translation>
+    </message>
+    <message>
+        <source>Failed To Connect IPPORT</source>
+        <translation>Αποτυχία σύνδεσης με το IPPORT</translation>
+    </message>
+    <message>
+        <source>MAC Error</source>
+        <translation>Σφάλμα MAC</translation>
+    </message>
+    <message>
+        <source>IPPORT Offline</source>
+        <translation>Το IPPORT είναι εκτός σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Firmware Version Too Low</source>
+        <translation>Πολύ παλιά έκδοση υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>A2 Trigger A4</source>
+        <translation>A2 Trigger A4</translation>
+    </message>
+    <message>
+        <source>MAC And Password Error</source>
+        <translation>Σφάλμα MAC και κωδικού πρόσβασης</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Πλήρες</translation>
+    </message>
+    <message>
+        <source>Login Not Run (Another Task Was Running)</source>
+        <translation>Η σύνδεση δεν έγινε (εκτελούνταν άλλη εργασία)</translation>
+    </message>
+    <message>
+        <source>Reset Device (Time Out)!</source>
+        <translation>Επαναφορά συσκευής (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Format To Factory Settings (Time Out)!</source>
+        <translation>Επαναφορά εργοστασιακών ρυθμίσεων (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Reset Device!</source>
+        <translation>Αποτυχία επαναφοράς συσκευής!</translation>
+    </message>
+    <message>
+        <source>Failed To Format To Factory Settings!</source>
+        <translation>Αποτυχία επαναφοράς εργοστασιακών ρυθμίσεων!</translation>
+    </message>
+    <message>
+        <source>Please operate the device one by one!</source>
+        <translation>Χειριστείτε τις συσκευές μία προς μία!</translation>
+    </message>
+    <message>
+        <source>You are trying to format the device to factory settings,it will take tens of seconds,are you sure?</source>
+        <translation>Πρόκειται να επαναφέρετε τη συσκευή στις εργοστασιακές ρυθμίσεις· θα διαρκέσει δεκάδες δευτερόλεπτα. Είστε σίγουροι;</translation>
+    </message>
+    <message>
+        <source>You are trying to reset the device,are you sure?</source>
+        <translation>Πρόκειται να επαναφέρετε τη συσκευή. Είστε σίγουροι;</translation>
+    </message>
+    <message>
+        <source>No Devices!</source>
+        <translation>Δεν υπάρχουν συσκευές!</translation>
+    </message>
+    <message>
+        <source>Excel Files(*.xlsx *.xls)</source>
+        <translation>Αρχεία Excel(*.xlsx *.xls)</translation>
+    </message>
+    <message>
+        <source>Failed to restart the software, please restart it yourself!</source>
+        <translation>Αποτυχία επανεκκίνησης του προγράμματος· επανεκκινήστε το μόνοι σας!</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search Device</source>
+        <translation>Αναζήτηση συσκευών</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Προσθήκη όλων</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>No devices!</source>
+        <translation>Δεν υπάρχουν συσκευές!</translation>
+    </message>
+    <message>
+        <source>Failed To Add Devices!</source>
+        <translation>Αποτυχία προσθήκης συσκευών!</translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation>SubnetID</translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation>DeviceID</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Μοντέλο</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Περιγραφή</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConfigDlg</name>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Ρυθμίσεις δικτύου</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Τοπικό δίκτυο</translation>
+    </message>
+    <message>
+        <source>Cloud Server</source>
+        <translation>Διακομιστής cloud</translation>
+    </message>
+    <message>
+        <source>DNS Server</source>
+        <translation>Διακομιστής DNS</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Δίκτυο</translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation>IP διακομιστή</translation>
+    </message>
+    <message>
+        <source>Domain Name</source>
+        <translation>Όνομα τομέα</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message>
+        <source>invalid server ip or domain name!</source>
+        <translation>Μη έγκυρη IP διακομιστή ή όνομα τομέα!</translation>
+    </message>
+    <message>
+        <source>invalid domain name by router!</source>
+        <translation>Μη έγκυρο όνομα τομέα του δρομολογητή!</translation>
+    </message>
+    <message>
+        <source>invalid mac address!</source>
+        <translation>Μη έγκυρη διεύθυνση MAC!</translation>
+    </message>
+    <message>
+        <source>The password must be 4 characters!</source>
+        <translation>Ο κωδικός πρόσβασης πρέπει να έχει 4 χαρακτήρες!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Network Configuration!</source>
+        <translation>Αποτυχία αποθήκευσης των ρυθμίσεων δικτύου!</translation>
+    </message>
+</context>
+<context>
+    <name>ExcelDlg</name>
+    <message>
+        <source>Export Excel</source>
+        <translation>Εξαγωγή σε Excel</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Εξαγωγή...</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>Failed To Export Excel!</source>
+        <translation>Αποτυχία εξαγωγής σε Excel!</translation>
+    </message>
+</context>
 </TS>

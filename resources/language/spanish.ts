@@ -822,4 +822,208 @@
         <translation>¡Guardar programación manual (tiempo agotado)!</translation>
     </message>
 </context>
+<context>
+    <name>VOQNodescout</name>
+    <message>
+        <source>Password Error</source>
+        <translation>Error de contraseña</translation>
+    </message>
+    <message>
+        <source>Failed To Connect Server</source>
+        <translation>No se pudo conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>Failed To Connect IPPORT</source>
+        <translation>No se pudo conectar con el IPPORT</translation>
+    </message>
+    <message>
+        <source>MAC Error</source>
+        <translation>Error de MAC</translation>
+    </message>
+    <message>
+        <source>IPPORT Offline</source>
+        <translation>IPPORT desconectado</translation>
+    </message>
+    <message>
+        <source>Firmware Version Too Low</source>
+        <translation>Versión de firmware demasiado antigua</translation>
+    </message>
+    <message>
+        <source>A2 Trigger A4</source>
+        <translation>A2 Trigger A4</translation>
+    </message>
+    <message>
+        <source>MAC And Password Error</source>
+        <translation>Error de MAC y contraseña</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Login Not Run (Another Task Was Running)</source>
+        <translation>Inicio de sesión no realizado (otra tarea en curso)</translation>
+    </message>
+    <message>
+        <source>Reset Device (Time Out)!</source>
+        <translation>¡Reiniciar dispositivo (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Format To Factory Settings (Time Out)!</source>
+        <translation>¡Restablecer valores de fábrica (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Reset Device!</source>
+        <translation>¡No se pudo reiniciar el dispositivo!</translation>
+    </message>
+    <message>
+        <source>Failed To Format To Factory Settings!</source>
+        <translation>¡No se pudieron restablecer los valores de fábrica!</translation>
+    </message>
+    <message>
+        <source>Please operate the device one by one!</source>
+        <translation>¡Opere los dispositivos de uno en uno!</translation>
+    </message>
+    <message>
+        <source>You are trying to format the device to factory settings,it will take tens of seconds,are you sure?</source>
+        <translation>Va a restablecer el dispositivo a los valores de fábrica; tardará decenas de segundos. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>You are trying to reset the device,are you sure?</source>
+        <translation>Va a reiniciar el dispositivo. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>No Devices!</source>
+        <translation>¡No hay dispositivos!</translation>
+    </message>
+    <message>
+        <source>Excel Files(*.xlsx *.xls)</source>
+        <translation>Archivos de Excel(*.xlsx *.xls)</translation>
+    </message>
+    <message>
+        <source>Failed to restart the software, please restart it yourself!</source>
+        <translation>No se pudo reiniciar el programa; reinícielo usted mismo.</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search Device</source>
+        <translation>Buscar dispositivos</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Añadir todos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No devices!</source>
+        <translation>¡No hay dispositivos!</translation>
+    </message>
+    <message>
+        <source>Failed To Add Devices!</source>
+        <translation>¡No se pudieron añadir los dispositivos!</translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation>SubnetID</translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation>DeviceID</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConfigDlg</name>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Red local</translation>
+    </message>
+    <message>
+        <source>Cloud Server</source>
+        <translation>Servidor en la nube</translation>
+    </message>
+    <message>
+        <source>DNS Server</source>
+        <translation>Servidor DNS</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation>IP del servidor</translation>
+    </message>
+    <message>
+        <source>Domain Name</source>
+        <translation>Nombre de dominio</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>invalid server ip or domain name!</source>
+        <translation>¡IP del servidor o nombre de dominio no válidos!</translation>
+    </message>
+    <message>
+        <source>invalid domain name by router!</source>
+        <translation>¡Nombre de dominio del router no válido!</translation>
+    </message>
+    <message>
+        <source>invalid mac address!</source>
+        <translation>¡Dirección MAC no válida!</translation>
+    </message>
+    <message>
+        <source>The password must be 4 characters!</source>
+        <translation>¡La contraseña debe tener 4 caracteres!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Network Configuration!</source>
+        <translation>¡No se pudo guardar la configuración de red!</translation>
+    </message>
+</context>
+<context>
+    <name>ExcelDlg</name>
+    <message>
+        <source>Export Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+    <message>
+        <source>Failed To Export Excel!</source>
+        <translation>¡No se pudo exportar a Excel!</translation>
+    </message>
+</context>
 </TS>
