@@ -87,6 +87,11 @@ void GeneralPageBase::keyPressEvent(QKeyEvent *event)
     }
 }
 
+void GeneralPageBase::report(const GeneralTask &task, int kind, unsigned int value)
+{
+    emit tabWidgetChanged(task.firmware.firmwareText, task.firmware.version, kind, value);
+}
+
 // ------------------------------------------------------------------ form
 
 void GeneralPageBase::buildForm(const char *className)
@@ -520,9 +525,9 @@ void GeneralPageBase::readChain(GeneralTask &task)
     // setDlgChanged see this read's firmware.
     QMetaObject::invokeMethod(this, [this, firmware, version] { commitFirmware(firmware, version); },
                               Qt::QueuedConnection);
-    emit tabWidgetChanged(firmware, version, 0, 0);
+    report(task, 0, 0);
     if (m_hardwareFlagReport)
-        emit tabWidgetChanged(firmware, version, 1, hardwareFlag ? 1u : 0u);
+        report(task, 1, hardwareFlag ? 1u : 0u);
     emit dlgChanged();
 
     if (!readGroups(task, int(GeneralGroup::ChainAt::BeforeComment)))

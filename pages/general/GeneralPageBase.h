@@ -85,6 +85,9 @@ public:
     QString text(const char *source) const;
     // Any thread: shows a message of this page (translated).
     void say(const QByteArray &source, InfoAudioType type) const;
+    // Worker: a further firmware report (tabWidgetChanged) from a step of
+    // the chain or a save, with the firmware of the task (never the label).
+    void report(const GeneralTask &task, int kind, unsigned int value);
 
     // GUI thread: device type and the last firmware read.
     GateContext gateContext() const;

@@ -11,7 +11,7 @@ class GeneralTemplate1 : public GeneralPageBase
 {
     Q_OBJECT
 public:
-    enum Task { TaskSaveManualProgramming = 4 };
+    enum { TaskSaveManualProgramming = 4 };
 
     explicit GeneralTemplate1(QWidget *parent = nullptr);
 

@@ -19,6 +19,7 @@
 #include "pages/general/GeneralGroup.h"
 #include "pages/general/GeneralPageBase.h"
 
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -171,6 +172,8 @@ private slots:
     void taskNumbers();
     void commentHooksAndOptions();
     void resetOrder();
+    void refreshWhileRunningChangesNothing();
+    void stopEndsTheChain();
     void cleanupTestCase();
 
 private:
@@ -497,10 +500,7 @@ void TestGeneralFramework::guardedSaveNeedsRead()
 
 void TestGeneralFramework::validationComesFirst()
 {
-    m_bus->on(kSubnet, kDevice, 0xEFFD, [](const QByteArray &) {
-        QThread::msleep(150);
-        return std::optional<QByteArray>(QByteArray("VOQ V2.05"));
-    });
+    m_bus->on(kSubnet, kDevice, 0xEFFD, [](const QByteArray &) { return std::optional<QByteArray>(); });
     m_page->refresh();
     QVERIFY(m_page->threadRunning());
     m_page->early->value->setText(QString());
@@ -512,6 +512,7 @@ void TestGeneralFramework::validationComesFirst()
     QCOMPARE(messages().size(), 1);
     waitIdle();
     QVERIFY(!sentOps().contains(0x3002));
+    QCOMPARE(messages(), (QStringList{"Please input value!", "Get Firmware Version (Time Out)!"}));
 }
 
 void TestGeneralFramework::taskNumbers()
@@ -565,6 +566,41 @@ void TestGeneralFramework::resetOrder()
     QVERIFY(m_page->late->value->text().isEmpty());
     QCOMPARE(m_page->macBytes(), QByteArray(8, '\0'));
     QVERIFY(!m_page->late->readOk());
+}
+
+void TestGeneralFramework::refreshWhileRunningChangesNothing()
+{
+    // A silent device keeps the read busy for its three tries.
+    m_bus->on(kSubnet, kDevice, 0xEFFD, [](const QByteArray &) { return std::optional<QByteArray>(); });
+    m_page->refresh();
+    QVERIFY(m_page->threadRunning());
+    m_page->newSubnetEdit()->setText(QStringLiteral("9"));
+    m_page->late->value->setText(QStringLiteral("typed"));
+    m_page->refresh();
+    QCOMPARE(m_page->newSubnetEdit()->text(), QStringLiteral("9"));
+    QCOMPARE(m_page->late->value->text(), QStringLiteral("typed"));
+    waitIdle();
+    QCOMPARE(sentOps(), (QList<quint16>{0xEFFD, 0xEFFD, 0xEFFD}));
+    QCOMPARE(messages(), QStringList{"Get Firmware Version (Time Out)!"});
+}
+
+void TestGeneralFramework::stopEndsTheChain()
+{
+    // A device that answers late: the stop (another window's task, a tab
+    // switch) ends the waiting request at once and the chain with it.
+    m_bus->on(kSubnet, kDevice, 0x000E, [](const QByteArray &) { return std::optional<QByteArray>(); });
+    m_page->refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(sentOps().contains(0x000E), 5000);
+    QElapsedTimer clock;
+    clock.start();
+    emit gl_socket.threadStop();
+    QVERIFY(!m_page->threadRunning());
+    QVERIFY(clock.elapsed() < 1000);
+    QTest::qWait(30);
+    QCOMPARE(messages(), QStringList{"Get Comment (Time Out)!"});
+    QVERIFY(!sentOps().contains(0xF003));
+    QVERIFY(m_page->commentSave()->isEnabled());
+    QCOMPARE(m_page->taskCode.load(), 0);
 }
 
 void TestGeneralFramework::cleanupTestCase()
