@@ -74,10 +74,10 @@ Sent parse(const QByteArray &f)
 }
 
 // A frame as the device (subnet 1) would send it.
-QByteArray fromDevice(int device, quint16 op, const QByteArray &data)
+QByteArray fromDevice(int device, quint16 op, const QByteArray &data, quint8 toSubnet = 255, quint8 toDevice = 255)
 {
     const quint8 ip[4] = {192, 168, 1, 30};
-    return BusFrame::buildStandard(ip, 1, quint8(device), 0x0271, op, 255, 255, data);
+    return BusFrame::buildStandard(ip, 1, quint8(device), 0x0271, op, toSubnet, toDevice, data);
 }
 
 void deliver(const QByteArray &frame)
@@ -123,7 +123,9 @@ private slots:
     void thermostatRead();
     void failedRead_data();
     void failedRead();
+    void wrongAcByteFailsRead_data();
     void wrongAcByteFailsRead();
+    void readForAnotherAcNotApplied();
     void statusFramePushed();
     void statusFrames_data();
     void statusFrames();
@@ -345,23 +347,76 @@ void TestAirConditioner::failedRead()
     QCOMPARE(sent[0].data.toHex(), QByteArray("0018030116171900"));
 }
 
+void TestAirConditioner::wrongAcByteFailsRead_data()
+{
+    QTest::addColumn<QByteArray>("capabilities");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("right AC byte") << hex("f802" "0101010101010101" "01") << true;
+    QTest::newRow("another AC") << hex("f803" "0101010101010101" "01") << false;
+    QTest::newRow("0xF5") << hex("f502" "0101010101010101" "01") << false;
+}
+
 void TestAirConditioner::wrongAcByteFailsRead()
 {
-    // A device that answers the long capabilities request for another AC.
+    QFETCH(QByteArray, capabilities);
+    QFETCH(bool, ok);
+    // A device that answers the long requests of the third AC.
     AirConditioner panel;
     panel.setDeviceInfo(1, 30, 2, 0x0271, 0);
     QVERIFY(read(panel));
     const AcStatus before = panel.statusRecord();
-    gl_socket.setResponder([](const QByteArray &f) {
+    QList<quint16> asked;
+    gl_socket.setResponder([&](const QByteArray &f) {
         const Sent s = parse(f);
-        QByteArray data = s.op == 0xE120 ? hex("00") : hex("f803" "0101010101010101" "01");
-        return QList<QByteArray>{fromDevice(30, quint16(s.op + 1), data)};
+        asked << s.op;
+        QByteArray data;
+        switch (s.op) {
+        case 0xE120: data = hex("00"); break;
+        case 0xE124: data = capabilities; break;
+        case 0x1900: data = hex("f802" "101e111f121d" "0000"); break;
+        default: data = hex("f802" "00" "18" "00" "00" "14" "16" "00" "17" "19" "00"); break;
+        }
+        return QList<QByteArray>{fromDevice(30, quint16(s.op + 1), data, 1, 254)};
     });
-    bool ok = true;
+    bool result = !ok;
+    voqtest::runInWorker([&] { result = panel.getACStatus(); });
+    QCoreApplication::processEvents();
+    QCOMPARE(result, ok);
+    if (ok) {
+        QCOMPARE(asked, (QList<quint16>{0xE120, 0xE124, 0x1900, 0xE0EC}));
+        QCOMPARE(panel.power, quint8(0));
+        return;
+    }
+    QCOMPARE(asked, (QList<quint16>{0xE120, 0xE124}));     // the sequence stops there
+    QVERIFY(panel.statusRecord() == before);
+}
+
+void TestAirConditioner::readForAnotherAcNotApplied()
+{
+    // The owner chooses another AC while the read of the first one runs:
+    // the finished read belongs to the old choice and is dropped.
+    AirConditioner panel;
+    panel.setDeviceInfo(1, 30, 0, 0x0271, 0);
+    gl_socket.setResponder([&panel](const QByteArray &f) {
+        const Sent s = parse(f);
+        if (s.op == 0xE0EC)
+            panel.setDeviceInfo(1, 30, 2, 0x0271, 0);     // link thread = GUI thread
+        QByteArray data;
+        switch (s.op) {
+        case 0xE120: data = hex("00"); break;
+        case 0xE124: data = hex("0400010203" "050001020304"); break;
+        case 0x1900: data = hex("101e111f121d" "00" "0000"); break;
+        default: data = hex("01" "18" "00" "00" "14" "16" "00" "17" "19" "00"); break;
+        }
+        return QList<QByteArray>{fromDevice(30, quint16(s.op + 1), data, 1, 254)};
+    });
+    bool ok = false;
     voqtest::runInWorker([&] { ok = panel.getACStatus(); });
     QCoreApplication::processEvents();
-    QVERIFY(!ok);
-    QVERIFY(panel.statusRecord() == before);
+    QVERIFY(ok);
+    QVERIFY(panel.statusRecord() == AcStatus());
+    QVERIFY(!panel.hasKnownState());
+    QCOMPARE(panel.setPointLabel->text(), QString());
 }
 
 void TestAirConditioner::statusFramePushed()

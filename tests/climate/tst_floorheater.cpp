@@ -58,10 +58,10 @@ Sent parse(const QByteArray &f)
     return {v.opCode(), v.length(), v.data()};
 }
 
-QByteArray fromDevice(int device, quint16 op, const QByteArray &data)
+QByteArray fromDevice(int device, quint16 op, const QByteArray &data, quint8 toSubnet = 255, quint8 toDevice = 255)
 {
     const quint8 ip[4] = {192, 168, 1, 50};
-    return BusFrame::buildStandard(ip, 1, quint8(device), 0x0290, op, 255, 255, data);
+    return BusFrame::buildStandard(ip, 1, quint8(device), 0x0290, op, toSubnet, toDevice, data);
 }
 
 void deliver(const QByteArray &frame)
@@ -283,6 +283,8 @@ void TestFloorHeater::rangeRefused_data()
 {
     QTest::addColumn<uint>("fhNo");
     QTest::addColumn<QByteArray>("range");
+    QTest::newRow("short, accepted") << 0u << hex("f80523");
+    QTest::newRow("long, accepted") << 1u << hex("01f80523");
     QTest::newRow("short without 0xF8") << 0u << hex("f50523");
     QTest::newRow("long with another number") << 1u << hex("00f80523");
     QTest::newRow("long, 0xF8 in place of the echo") << 1u << hex("f8010523");
@@ -295,15 +297,25 @@ void TestFloorHeater::rangeRefused()
     FloorHeater panel;
     panel.setDeviceInfo(1, 50, fhNo, 0x0290);
     int statusAsked = 0;
+    const QByteArray status = (fhNo ? QByteArray(1, char(fhNo)) : QByteArray()) + hex("0116010114151617");
     gl_socket.setResponder([&](const QByteArray &f) {
         const Sent s = parse(f);
         if (s.op == 0x1944)
             ++statusAsked;
-        return QList<QByteArray>{fromDevice(50, quint16(s.op + 1), s.op == 0xA13E ? range : hex("0116010114151617"))};
+        return QList<QByteArray>{fromDevice(50, quint16(s.op + 1), s.op == 0xA13E ? range : status, 1, 254)};
     });
-    bool ok = true;
+    const bool accepted = QByteArray(QTest::currentDataTag()).contains("accepted");
+    bool ok = !accepted;
     voqtest::runInWorker([&] { ok = panel.getFHStatus(); });
     QCoreApplication::processEvents();
+    if (accepted) {
+        QVERIFY(ok);
+        QCOMPARE(statusAsked, 1);
+        QCOMPARE(panel.lowLimit, quint8(5));
+        QCOMPARE(panel.highLimit, quint8(0x23));
+        QCOMPARE(panel.setPoint, quint8(0x14));
+        return;
+    }
     QVERIFY(!ok);
     QCOMPARE(statusAsked, 0);
     QVERIFY(panel.statusRecord() == FhStatus());
