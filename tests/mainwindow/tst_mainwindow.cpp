@@ -172,6 +172,7 @@ private slots:
     void checkMarks();
     void translatedTexts();
     void startTimerOpensLinkOnce();
+    void loginKeptWhileTaskRuns();
     void windowHasNoContextMenu();
     void listContextMenu();
 
@@ -473,6 +474,20 @@ void TestMainWindow::startTimerOpensLinkOnce()
     QTest::qWait(300);
     QCOMPARE(gl_socket.localUdpPort(), port);
     QCOMPARE(status.size(), 0);
+}
+
+void TestMainWindow::loginKeptWhileTaskRuns()
+{
+    auto w = makeWindow();
+    // A task of the window is running (its end is still to be handled by
+    // the event loop) when the link is opened again: the login waits for it.
+    QVERIFY(w->startTask(99));
+    w->slotOpenNetwork();
+    QCOMPARE(w->networkStatusText(), QString());
+    QVERIFY(w->threadRunning());
+    QTRY_COMPARE(w->networkStatusText(), QStringLiteral("Success"));
+    QTRY_VERIFY(!w->threadRunning());
+    QVERIFY(w->isEnabled());
 }
 
 void TestMainWindow::windowHasNoContextMenu()
