@@ -1,0 +1,10 @@
+#include "GeneralTemplate11.h"
+
+#include "WindSpeedUnitGroup.h"
+
+GeneralTemplate11::GeneralTemplate11(QWidget *parent)
+    : GeneralPageBase(staticMetaObject, parent)
+    , m_wind(new WindSpeedUnitGroup(this, TaskSaveWindSpeedUnit))
+{
+    addGroup(m_wind);
+}

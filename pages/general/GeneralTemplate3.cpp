@@ -1,0 +1,13 @@
+#include "GeneralTemplate3.h"
+
+#include "KeyConfigurationGroup.h"
+#include "ManualProgrammingGroup.h"
+
+GeneralTemplate3::GeneralTemplate3(QWidget *parent)
+    : GeneralPageBase(staticMetaObject, parent)
+    , m_manual(new ManualProgrammingGroup(this, TaskSaveManualProgramming))
+    , m_keys(new KeyConfigurationGroup(this, TaskSaveKeyConfiguration))
+{
+    addGroup(m_manual);
+    addGroup(m_keys);
+}

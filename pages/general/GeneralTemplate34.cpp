@@ -1,0 +1,10 @@
+#include "GeneralTemplate34.h"
+
+#include "BellRelayGroup.h"
+
+GeneralTemplate34::GeneralTemplate34(QWidget *parent)
+    : GeneralPageBase(staticMetaObject, parent)
+    , m_bell(new BellRelayGroup(this, TaskSaveBellRelay))
+{
+    addGroup(m_bell);
+}
