@@ -358,6 +358,11 @@ int get_Celsius_Temperature(int fahrenheit)
     return static_cast<int>(std::round((fahrenheit - 32) * 5.0 / 9.0));
 }
 
+bool checkNumber(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 bool isZigbeeKep(unsigned short deviceType)
 {
     static const unsigned short kTypes[] = {0x8032, 0x8033, 0x812A, 0x812B, 0x812C, 0x812D,

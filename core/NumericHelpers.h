@@ -89,6 +89,9 @@ bool isValidIpMacAddress(const QString &text);
 int get_Fahrenheit_Temperature(int celsius);
 int get_Celsius_Temperature(int fahrenheit);
 
+// True for the ASCII digits 0 to 9.
+bool checkNumber(unsigned char c);
+
 // Wireless devices of the KEP family.
 bool isZigbeeKep(unsigned short deviceType);
 // Devices whose output page shows a wiring diagram.

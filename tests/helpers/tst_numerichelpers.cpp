@@ -51,6 +51,7 @@ private slots:
     void temperatures_data();
     void temperatures();
     void deviceTypeTests();
+    void checkNumberAcceptsOnlyAsciiDigits();
 
 private:
     QTemporaryDir m_dir;
@@ -565,6 +566,22 @@ void TestNumericHelpers::deviceTypeTests()
     }
     QCOMPARE(kepCount, 12);
     QCOMPARE(wiringCount, 15);
+}
+
+void TestNumericHelpers::checkNumberAcceptsOnlyAsciiDigits()
+{
+    // Every byte value: only '0' (0x30) to '9' (0x39) are digits; the bytes
+    // beside them ('/' and ':') and the Latin-1 superscripts are not.
+    int digits = 0;
+    for (int c = 0; c <= 0xFF; ++c) {
+        const bool expected = c >= 0x30 && c <= 0x39;
+        QCOMPARE(checkNumber(static_cast<unsigned char>(c)), expected);
+        digits += expected;
+    }
+    QCOMPARE(digits, 10);
+    QVERIFY(!checkNumber('/'));
+    QVERIFY(!checkNumber(':'));
+    QVERIFY(!checkNumber(0xB2)); // superscript two
 }
 
 QTEST_MAIN(TestNumericHelpers)
