@@ -2,6 +2,7 @@
 
 #include "DeviceMaintenance.h"
 #include "FontLanguage.h"
+#include "MenuCommands.h"
 #include "ToolProject.h"
 #include "ToolProjectAddress.h"
 
@@ -18,6 +19,8 @@
 #include "database/QueryHelpers.h"
 #include "database/Schema.h"
 #include "device/MainPlatform.h"
+#include "Developer.h"
+#include "ProjectPlatform.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -274,6 +277,10 @@ VOQNodescout::~VOQNodescout()
         if (window)
             window->disconnect(this);
     }
+    if (developerWindow)
+        developerWindow->disconnect(this);
+    if (projectWindow)
+        projectWindow->disconnect(this);
     deviceWindows.clear();
     targetList.clear();
     openNetworkTimer.stop();
@@ -860,13 +867,7 @@ void VOQNodescout::slotClose(unsigned char subnet, unsigned char device)
 }
 
 // ---------------------------------------------------------------------------
-// Commands whose dialogs come with their own windows. Each of these slots
-// is the single place where its command starts.
-
-void VOQNodescout::notAvailable(const QString &command)
-{
-    emit signalsMessage(tr("%1: not available in this version.").arg(command), InfoAudioTip);
-}
+// Menu commands: each slot is the one place where its command starts.
 
 void VOQNodescout::slotUpdateAddress(int newSubnet, int newDevice, unsigned short type, int oldSubnet, int oldDevice)
 {
@@ -910,12 +911,15 @@ void VOQNodescout::startMaintenance(bool format)
 
 void VOQNodescout::onVOQNodescoutProjectConfig()
 {
-    notAvailable(tr("Project Config"));
+    MenuCommands::openProjectEditor(this, projectWindow, [this] { closeAll(); });
 }
 
 void VOQNodescout::onVOQNodescoutProjectSearchDevice()
 {
-    notAvailable(tr("Search Device"));
+    if (!MenuCommands::runSearch(this))
+        return;
+    closeAll();
+    updateList();
 }
 
 void VOQNodescout::onVOQNodescoutProjectNew()
@@ -945,37 +949,42 @@ void VOQNodescout::onVOQNodescoutProjectClose()
 
 void VOQNodescout::onConfigurationSubnet()
 {
-    notAvailable(tr("Software Subnet"));
+    MenuCommands::runConfigId(this);
 }
 
 void VOQNodescout::onAddressManage()
 {
-    notAvailable(tr("Manage Device Address"));
+    if (!MenuCommands::runAddressManager(this))
+        return;
+    closeAll();
+    updateList();
 }
 
 void VOQNodescout::onNetworkConfig()
 {
-    notAvailable(tr("Network Configuration"));
+    if (MenuCommands::runNetworkConfig(this))
+        slotOpenNetwork();
 }
 
 void VOQNodescout::onDeviceBackup()
 {
-    notAvailable(tr("Device Backup"));
+    MenuCommands::runBackup(this);
 }
 
 void VOQNodescout::onDeviceRestore()
 {
-    notAvailable(tr("Device Restore"));
+    MenuCommands::runRestore(this);
 }
 
 void VOQNodescout::onUpgradeVoqMeshHub()
 {
-    notAvailable(tr("VOQ Mesh Hub Upgrade"));
+    MenuCommands::runGatewayUpgrade(this);
 }
 
 void VOQNodescout::onExportExcel()
 {
-    notAvailable(tr("Export Excel"));
+    MenuCommands::exportExcel(this, deviceTable,
+                              [this](const QString &text, InfoAudioType type) { emit signalsMessage(text, type); });
 }
 
 void VOQNodescout::onFontDefault()
@@ -1005,12 +1014,12 @@ void VOQNodescout::onLanguageGreek()
 
 void VOQNodescout::onDeveloperCommand()
 {
-    notAvailable(tr("Command Test For Developer"));
+    MenuCommands::openDeveloper(this, developerWindow);
 }
 
 void VOQNodescout::onAbout()
 {
-    notAvailable(tr("About VOQ Configuration Software"));
+    MenuCommands::runAbout(this);
 }
 
 void VOQNodescout::onContextMenuFormatToFactorySettings()

@@ -153,9 +153,6 @@ private:
     void startMaintenance(bool format);
     void chooseLanguage(const char *language);
 
-    // The commands whose windows and dialogs are not part of this build
-    // yet: an informative message.
-    void notAvailable(const QString &command);
     // Font and language check marks from the current settings.
     void updateCheckMarks();
 

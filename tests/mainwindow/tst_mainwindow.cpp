@@ -17,6 +17,8 @@
 #include "core/ThreadLabel.h"
 #include "database/DatabaseInit.h"
 #include "device/MainPlatform.h"
+#include "mainwindow/Developer.h"
+#include "mainwindow/ProjectPlatform.h"
 #include "mainwindow/VOQNodescout.h"
 
 #include <QContextMenuEvent>
@@ -58,6 +60,15 @@ public:
         buttons << b;
         defaults << d;
         return answer;
+    }
+
+    // Modal dialogs: the class run and the result given.
+    int dialogResult = QDialog::Rejected;
+    QStringList dialogs;
+    int exec(QDialog *dialog) override
+    {
+        dialogs << QString::fromLatin1(dialog->metaObject()->className());
+        return dialogResult;
     }
 };
 
@@ -200,6 +211,8 @@ private slots:
     void addressChangeFollowsWindow();
     void languageAndFontEntries();
     void maintenanceNeedsSelection();
+    void editorAndMonitorWindows();
+    void dialogsAndWhatFollows();
 
 private:
     std::unique_ptr<VOQNodescout> makeWindow();
@@ -999,6 +1012,78 @@ void TestMainWindow::maintenanceNeedsSelection()
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages[0][0].toString(), QStringLiteral("Please select devices firstly!"));
     QVERIFY(!w->threadRunning());
+}
+
+void TestMainWindow::editorAndMonitorWindows()
+{
+    putOnline(1, 20, 600, QStringLiteral("VQ-D0602"), QString(), QString());
+    auto w = makeWindow();
+    QTableWidget *t = w->deviceList();
+    // The monitor leaves device windows open; a second request brings the
+    // same window.
+    w->itemDoubleClicked(t->item(0, 1));
+    w->onDeveloperCommand();
+    w->onDeveloperCommand();
+    QCOMPARE(w->findChildren<Developer *>().size(), 1);
+    QCOMPARE(w->openDeviceWindows().size(), 1);
+    // The editor closes device windows every time, also when it exists.
+    w->onVOQNodescoutProjectConfig();
+    QCOMPARE(w->openDeviceWindows().size(), 0);
+    w->itemDoubleClicked(t->item(0, 1));
+    w->onVOQNodescoutProjectConfig();
+    QCOMPARE(w->openDeviceWindows().size(), 0);
+    QCOMPARE(w->findChildren<ProjectPlatform *>().size(), 1);
+    // Closed, it is made anew on the next request.
+    ProjectPlatform *editor = w->findChild<ProjectPlatform *>();
+    editor->close();
+    QTRY_COMPARE(w->findChildren<ProjectPlatform *>().size(), 0);
+    w->onVOQNodescoutProjectConfig();
+    QCOMPARE(w->findChildren<ProjectPlatform *>().size(), 1);
+}
+
+void TestMainWindow::dialogsAndWhatFollows()
+{
+    putOnline(1, 20, 600, QStringLiteral("VQ-D0602"), QString(), QString());
+    auto w = makeWindow();
+    QTableWidget *t = w->deviceList();
+    w->itemDoubleClicked(t->item(0, 1));
+    // A search closed without adding: windows and list untouched.
+    m_prompts.dialogResult = QDialog::Rejected;
+    w->onVOQNodescoutProjectSearchDevice();
+    QCOMPARE(w->openDeviceWindows().size(), 1);
+    w->addOrRefreshDevice(1, 21, 600);
+    QCOMPARE(t->rowCount(), 2);
+    // Accepted (tbl_online rewritten): windows closed, list reloaded.
+    m_prompts.dialogResult = QDialog::Accepted;
+    QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online where dev_id=20")));
+    w->onVOQNodescoutProjectSearchDevice();
+    QCOMPARE(w->openDeviceWindows().size(), 0);
+    QCOMPARE(addresses(t), QStringList{"1-21"});
+    QCOMPARE(markOf(t, 0), 0);
+    // Network configuration confirmed: the link is opened again.
+    w->slotUpdateNetworkStatus(false, QStringLiteral("marker"));
+    w->onNetworkConfig();
+    QTRY_COMPARE(w->networkStatusText(), QStringLiteral("Success"));
+    m_prompts.dialogResult = QDialog::Rejected;
+    w->slotUpdateNetworkStatus(false, QStringLiteral("marker"));
+    w->onNetworkConfig();
+    QTest::qWait(50);
+    QCOMPARE(w->networkStatusText(), QStringLiteral("marker"));
+    // The dialogs whose result is not used.
+    w->onConfigurationSubnet();
+    w->onDeviceBackup();
+    w->onDeviceRestore();
+    w->onUpgradeVoqMeshHub();
+    w->onAbout();
+    QCOMPARE(m_prompts.dialogs, (QStringList{"SearchDlg", "SearchDlg", "NetworkConfigDlg", "NetworkConfigDlg", "ConfigIdDlg",
+                                             "MenuBackupDlg", "MenuRestoreDlg", "ZigbeeGatewayDlg", "AboutDlg"}));
+    // Export of an empty list.
+    QSignalSpy messages(w.get(), &MyMainWindow::signalsMessage);
+    m_prompts.answer = QMessageBox::Yes;
+    w->onDeleteAll();
+    w->onExportExcel();
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0][0].toString(), QStringLiteral("No Devices!"));
 }
 
 QTEST_MAIN(TestMainWindow)
