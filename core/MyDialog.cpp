@@ -50,6 +50,12 @@ void MyDialog::disableDlgCtrl(bool disable)
     setControlsDisabled(this, disable, true);
 }
 
+bool MyDialog::event(QEvent *event)
+{
+    stopBeforeDeletion(event);
+    return QDialog::event(event);
+}
+
 void MyDialog::hostSetControlsDisabled(bool disable, bool baseVersion)
 {
     if (baseVersion)

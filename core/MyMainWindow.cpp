@@ -38,6 +38,12 @@ void MyMainWindow::disableDlgCtrl(bool disable)
     setControlsDisabled(this, disable, true);
 }
 
+bool MyMainWindow::event(QEvent *event)
+{
+    stopBeforeDeletion(event);
+    return QMainWindow::event(event);
+}
+
 void MyMainWindow::hostSetControlsDisabled(bool disable, bool baseVersion)
 {
     if (baseVersion)

@@ -39,6 +39,8 @@ protected slots:
     void onRefresh();
 
 protected:
+    // Ends a running task before a deferred deletion destroys the window.
+    bool event(QEvent *event) override;
     void hostSetControlsDisabled(bool disable, bool baseVersion) override;
     void hostEmitMessage(const QString &msg, InfoAudioType type) override;
 };

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -176,6 +177,14 @@ void TaskHost::stopWorker(bool baseControls)
     gl_thread.quit();
     gl_thread.wait();
     workerRunning = false;
+}
+
+void TaskHost::stopBeforeDeletion(const QEvent *event)
+{
+    // The derived page's destructor runs before the base class could stop
+    // the task: threadWork would go on using members that are gone.
+    if (event && event->type() == QEvent::DeferredDelete && workerRunning)
+        stopWorker(false);
 }
 
 void TaskHost::showMessage(const QString &msg, InfoAudioType type)

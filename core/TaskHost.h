@@ -11,6 +11,7 @@
 
 class QProgressIndicator;
 class QtMaterialSnackbar;
+class QEvent;
 class QWidget;
 
 // The worker behaviour shared by MyDialog and MyMainWindow: the device the
@@ -92,6 +93,10 @@ protected:
     // The stop of threadStop; baseControls: re-enable with the base class's
     // disableDlgCtrl (destructor).
     void stopWorker(bool baseControls);
+    // A deferred deletion (deleteLater, or closing a window that has
+    // WA_DeleteOnClose) ends the running task first, while the page's own
+    // members still exist; the window's event() calls it.
+    void stopBeforeDeletion(const QEvent *event);
     void showMessage(const QString &msg, InfoAudioType type);
     void applyApplicationFontToTables();
     // Pops up the context menu with its one refresh entry (through the

@@ -131,6 +131,37 @@ public:
     WorkProbe probe;
 };
 
+// A window closed with WA_DeleteOnClose while its task runs. Its own
+// member notes, as it is destroyed, whether the task had already returned;
+// if not, it ends the task itself so that the probe is not used after it
+// is gone.
+struct DeletionWitness {
+    WorkProbe *probe = nullptr;
+    bool *taskRanDuringDeletion = nullptr;
+    ~DeletionWitness()
+    {
+        *taskRanDuringDeletion = !probe->returned.load();
+        if (*taskRanDuringDeletion) {
+            gl_thread.requestInterruption();
+            gl_thread.quit();
+            gl_thread.wait();
+        }
+    }
+};
+
+template<typename Window>
+class ClosingWindow : public Window
+{
+public:
+    explicit ClosingWindow(bool *taskRanDuringDeletion)
+    {
+        witness.probe = &this->probe;
+        witness.taskRanDuringDeletion = taskRanDuringDeletion;
+        this->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    DeletionWitness witness;
+};
+
 bool waitEntered(WorkProbe &p)
 {
     return p.entered.tryAcquire(1, 10000);
@@ -153,6 +184,8 @@ private slots:
     void mainWindowAndPageStopEachOther();
     void hubStopOfIdleWindowOnlyStopsSpinner();
     void deletingRunningPageWaitsForWork();
+    void closingDeleteOnCloseWindowEndsTaskFirst_data();
+    void closingDeleteOnCloseWindowEndsTaskFirst();
     void msleepFollowsClockAndEndsOnInterruption();
     void msleepOutsideWorkReturnsAtOnce();
     void setFixedSizeRule_data();
@@ -354,6 +387,43 @@ void TestTaskHost::deletingRunningPageWaitsForWork()
     QObject::connect(page.get(), &QObject::destroyed, [&] { returnedBeforeDeletionEnded = returned->load() && sawStop->load(); });
     page.reset();
     QVERIFY(returnedBeforeDeletionEnded);
+    QVERIFY(!gl_thread.isRunning());
+}
+
+void TestTaskHost::closingDeleteOnCloseWindowEndsTaskFirst_data()
+{
+    QTest::addColumn<bool>("mainWindow");
+    QTest::newRow("dialog") << false;
+    QTest::newRow("main window") << true;
+}
+
+void TestTaskHost::closingDeleteOnCloseWindowEndsTaskFirst()
+{
+    QFETCH(bool, mainWindow);
+    bool taskRanDuringDeletion = true;
+    QWidget *window = nullptr;
+    WorkProbe *probe = nullptr;
+    if (mainWindow) {
+        auto *w = new ClosingWindow<TestWindow>(&taskRanDuringDeletion);
+        probe = &w->probe;
+        probe->work = Work::WaitRelease;
+        QVERIFY(w->startTask(4));
+        window = w;
+    } else {
+        auto *w = new ClosingWindow<TestPage>(&taskRanDuringDeletion);
+        probe = &w->probe;
+        probe->work = Work::WaitRelease;
+        QVERIFY(w->startTask(4));
+        window = w;
+    }
+    window->show();
+    QVERIFY(waitEntered(*probe));
+    QPointer<QWidget> alive(window);
+    window->close();
+    QTRY_VERIFY(alive.isNull());
+    // The task was told to stop and had returned before the window's own
+    // members went.
+    QVERIFY(!taskRanDuringDeletion);
     QVERIFY(!gl_thread.isRunning());
 }
 
