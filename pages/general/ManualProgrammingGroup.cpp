@@ -1,8 +1,8 @@
 #include "ManualProgrammingGroup.h"
 
 #include "GeneralPageBase.h"
+#include "GeneralRequest.h"
 
-#include "core/BusTimeouts.h"
 #include "core/DeviceInfo.h"
 #include "core/Globals.h"
 #include "core/TaskInput.h"
@@ -14,7 +14,6 @@
 
 namespace {
 constexpr unsigned short kWriteManualProgramming = 0x0282;
-constexpr unsigned int kAllChecks = 0xFFFFFFFF;
 } // namespace
 
 ManualProgrammingGroup::ManualProgrammingGroup(GeneralPageBase *page, int saveTask)
@@ -65,9 +64,8 @@ void ManualProgrammingGroup::snapshot(int, TaskInput &input) const
 
 void ManualProgrammingGroup::run(const GeneralTask &task)
 {
-    unsigned char flag = task.in().flag(key("enable")) ? 0 : 1;
-    if (gl_socket.getCmdResult(12, kWriteManualProgramming, quint8(task.subnet), quint8(task.device), &flag, 1, 0,
-                               BusTimeout::StandardTries, BusTimeout::Standard, kAllChecks))
+    const char flag = task.in().flag(key("enable")) ? 0 : 1;
+    if (GeneralRequest::send(task, kWriteManualProgramming, QByteArray(1, flag), 0))
         show(StepMessage::Success);
     else
         show(StepMessage::SaveTimeOut);
