@@ -1,8 +1,10 @@
 #include "VOQNodescout.h"
 
+#include "Developer.h"
 #include "DeviceMaintenance.h"
 #include "FontLanguage.h"
 #include "MenuCommands.h"
+#include "ProjectPlatform.h"
 #include "ToolProject.h"
 #include "ToolProjectAddress.h"
 
@@ -19,8 +21,6 @@
 #include "database/QueryHelpers.h"
 #include "database/Schema.h"
 #include "device/MainPlatform.h"
-#include "Developer.h"
-#include "ProjectPlatform.h"
 
 #include <QAction>
 #include <QCoreApplication>
