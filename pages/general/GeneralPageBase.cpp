@@ -293,6 +293,7 @@ bool GeneralPageBase::startPageTask(int code, TaskInput input)
     if (threadRunning())
         return false;
     beforeTaskStart(code);
+    addToSnapshot(code, input);
     return startTask(code, input);
 }
 
@@ -436,6 +437,10 @@ void GeneralPageBase::beforeRead(TaskInput &)
 }
 
 void GeneralPageBase::beforeTaskStart(int)
+{
+}
+
+void GeneralPageBase::addToSnapshot(int, TaskInput &)
 {
 }
 

@@ -133,6 +133,9 @@ protected:
     virtual void beforeRead(TaskInput &input);
     // GUI, before any task starts (after validation).
     virtual void beforeTaskStart(int task);
+    // GUI, right after beforeTaskStart: page-level inputs of any task
+    // (check boxes beside the comment, a chosen room) into its snapshot.
+    virtual void addToSnapshot(int task, TaskInput &input);
     // GUI, before the comment save: false starts nothing (shows its own
     // message).
     virtual bool commentPreCheck();

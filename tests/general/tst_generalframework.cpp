@@ -129,6 +129,8 @@ public:
     ProbeGroup *side;
 
     bool refuseComment = false;
+    QString room;
+    QString savedRoom;
     QString savedComment;
     std::atomic<bool> savedInWorker{false};
     QStringList readExtra;
@@ -137,8 +139,14 @@ public:
 protected:
     void beforeRead(TaskInput &input) override { input.set(QStringLiteral("probe/extra"), QStringLiteral("from GUI")); }
     bool commentPreCheck() override { return !refuseComment; }
-    void commentSaved(const GeneralTask &, const QString &comment) override
+    void addToSnapshot(int task, TaskInput &input) override
     {
+        if (task == TaskSaveComment)
+            input.set(QStringLiteral("probe/room"), room);
+    }
+    void commentSaved(const GeneralTask &task, const QString &comment) override
+    {
+        savedRoom = task.in().string(QStringLiteral("probe/room"));
         savedComment = comment;
         savedInWorker = QThread::currentThread() != thread();
     }
@@ -540,9 +548,12 @@ void TestGeneralFramework::commentHooksAndOptions()
     QVERIFY(m_bus->sent().isEmpty());
 
     m_page->refuseComment = false;
+    m_page->room = QStringLiteral("Study");
     QTest::mouseClick(m_page->commentSave(), Qt::LeftButton);
+    m_page->room = QStringLiteral("changed after the click");
     waitIdle();
     QCOMPARE(m_page->savedComment, QStringLiteral("Reading room"));
+    QCOMPARE(m_page->savedRoom, QStringLiteral("Study"));
     QVERIFY(m_page->savedInWorker);
     QCOMPARE(messages(), QStringList{"Success!"});
 
