@@ -212,6 +212,11 @@ void BroadcastSocket::setSendBuff(unsigned char length, unsigned short opCode, u
 bool BroadcastSocket::setTxBuffs(unsigned char *packet, unsigned int m)
 {
     QMutexLocker locker(&m_lock);
+    return appendCompactLocked(packet, m);
+}
+
+bool BroadcastSocket::appendCompactLocked(const unsigned char *packet, unsigned int m)
+{
     if (!packet || m < 5 || sendLength + qint64(m) > BusFrame::kBufferSize - 4)
         return false;
     const auto put = [this](quint8 b) {
@@ -816,16 +821,15 @@ bool BroadcastSocket::getCmdResultEx(unsigned char *packet, unsigned int packetL
 {
     if (!packet || packetLength < 7)
         return false;
+    // Fill and copy in one hold of the lock: a sendCommand from the GUI
+    // thread must not land between the two.
     QByteArray frame;
     {
         QMutexLocker locker(&m_lock);
         std::memset(sendBuff + 16, 0, sizeof sendBuff - 16);
         sendLength = 16;
-    }
-    if (!setTxBuffs(packet, packetLength - 2))
-        return false;
-    {
-        QMutexLocker locker(&m_lock);
+        if (!appendCompactLocked(packet, packetLength - 2))
+            return false;
         frame = snapshotLocked();
     }
     const unsigned int echoCount = packet[packetLength - 2];

@@ -165,6 +165,7 @@ private:
 
     void fillStandardLocked(unsigned char length, unsigned short opCode, unsigned char subnet, unsigned char device,
                             const unsigned char *data, unsigned int dataLength);
+    bool appendCompactLocked(const unsigned char *packet, unsigned int m);
     QByteArray snapshotLocked();
     void transmitInLinkThread(const QByteArray &bytes);
     void transmit(const QByteArray &bytes);
