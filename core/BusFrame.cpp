@@ -33,6 +33,21 @@ void putPrefix(QByteArray &f, const quint8 hostIp[4], char startCode)
     f.append(startCode);
 }
 
+// Source address and type, operation code, target address: the fields
+// between the length and the data in every addressed frame.
+void putAddresses(QByteArray &f, quint8 srcSubnet, quint8 srcDevice, quint16 srcType, quint16 op,
+                  quint8 dstSubnet, quint8 dstDevice)
+{
+    f.append(char(srcSubnet));
+    f.append(char(srcDevice));
+    f.append(char(srcType >> 8));
+    f.append(char(srcType & 0xFF));
+    f.append(char(op >> 8));
+    f.append(char(op & 0xFF));
+    f.append(char(dstSubnet));
+    f.append(char(dstDevice));
+}
+
 void appendCrc(QByteArray &f, int from)
 {
     const quint16 crc = crc16(reinterpret_cast<const quint8 *>(f.constData()) + from, f.size() - from);
@@ -68,14 +83,7 @@ QByteArray buildStandard(const quint8 hostIp[4], quint8 srcSubnet, quint8 srcDev
     QByteArray f;
     putPrefix(f, hostIp, char(0xAA));
     f.append(char(11 + d.size()));
-    f.append(char(srcSubnet));
-    f.append(char(srcDevice));
-    f.append(char(srcType >> 8));
-    f.append(char(srcType & 0xFF));
-    f.append(char(op >> 8));
-    f.append(char(op & 0xFF));
-    f.append(char(dstSubnet));
-    f.append(char(dstDevice));
+    putAddresses(f, srcSubnet, srcDevice, srcType, op, dstSubnet, dstDevice);
     f.append(d);
     appendCrc(f, kPrefixSize);
     return f;
@@ -90,14 +98,7 @@ QByteArray buildLong(const quint8 hostIp[4], quint8 srcSubnet, quint8 srcDevice,
     putPrefix(f, hostIp, char(0xBB));
     f.append(char(len >> 8));
     f.append(char(len & 0xFF));
-    f.append(char(srcSubnet));
-    f.append(char(srcDevice));
-    f.append(char(srcType >> 8));
-    f.append(char(srcType & 0xFF));
-    f.append(char(op >> 8));
-    f.append(char(op & 0xFF));
-    f.append(char(dstSubnet));
-    f.append(char(dstDevice));
+    putAddresses(f, srcSubnet, srcDevice, srcType, op, dstSubnet, dstDevice);
     f.append(d);
     appendCrc(f, kPrefixSize);
     return f;
@@ -127,14 +128,7 @@ QByteArray buildSerial(quint8 srcSubnet, quint8 srcDevice, quint16 srcType,
     f.append(char(0xAA));
     f.append(char(0xAA));
     f.append(char(11 + d.size()));
-    f.append(char(srcSubnet));
-    f.append(char(srcDevice));
-    f.append(char(srcType >> 8));
-    f.append(char(srcType & 0xFF));
-    f.append(char(op >> 8));
-    f.append(char(op & 0xFF));
-    f.append(char(dstSubnet));
-    f.append(char(dstDevice));
+    putAddresses(f, srcSubnet, srcDevice, srcType, op, dstSubnet, dstDevice);
     f.append(d);
     appendCrc(f, 2);
     return f;

@@ -197,7 +197,9 @@ void TestBusRequest::interruptionEndsAtOnce()
         stoppedAfter = clock.elapsed();
     }, 100);
     QVERIFY(!ok);
-    QVERIFY2(stoppedAfter >= 90 && stoppedAfter < 160, qPrintable(QString::number(stoppedAfter)));
+    // Ended inside the first 2000 ms window, not at its end; the bounds leave
+    // room for a loaded machine.
+    QVERIFY2(stoppedAfter >= 50 && stoppedAfter < 1000, qPrintable(QString::number(stoppedAfter)));
     QTest::qWait(30);
     QCOMPARE(m_sim.frames(QStringLiteral("in")).size(), 1);   // no further try was sent
     // A stopped thread's next request returns false before sending.

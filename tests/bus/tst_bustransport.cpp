@@ -61,6 +61,10 @@ private slots:
 private:
     bool firmwareRequest(BroadcastSocket &link, int device, QString *text = nullptr);
     BusEndpoints simEndpoints() const;
+    // Opens link in relay mode against the simulator's TCP stand-in.
+    bool openRelay(BroadcastSocket &link, const QString &mac = QStringLiteral("mac"));
+    // Keeps a copy of every datagram or TCP frame the link delivers.
+    void collect(BroadcastSocket &link, QList<QByteArray> &got);
 
     voqtest::BusSim m_sim;
 };
@@ -97,6 +101,22 @@ BusEndpoints TestBusTransport::simEndpoints() const
     e.tcpPort = m_sim.tcpPort();
     e.peerOverride = QHostAddress(QStringLiteral("127.0.0.1"));
     return e;
+}
+
+bool TestBusTransport::openRelay(BroadcastSocket &link, const QString &mac)
+{
+    gl_net_style = 1;
+    gl_server_ip = QStringLiteral("127.0.0.1");
+    gl_ip_port_mac = mac;
+    link.setId(1, 254);
+    link.setEndpoints(simEndpoints());
+    return link.createSocket();
+}
+
+void TestBusTransport::collect(BroadcastSocket &link, QList<QByteArray> &got)
+{
+    connect(&link, &BroadcastSocket::dataIsComming, this,
+            [&got](quint8 *buf, qint64 len, QHostAddress, quint16) { got << QByteArray(reinterpret_cast<char *>(buf), int(len)); });
 }
 
 bool TestBusTransport::firmwareRequest(BroadcastSocket &link, int device, QString *text)
@@ -206,13 +226,8 @@ void TestBusTransport::oversizedAndEmptyDatagramsDoNotBlock()
 
 void TestBusTransport::relayMode1WholeFrames()
 {
-    gl_net_style = 1;
-    gl_server_ip = QStringLiteral("127.0.0.1");
-    gl_ip_port_mac = QStringLiteral("11-22-33-44-55-66");
     BroadcastSocket link;
-    link.setId(1, 254);
-    link.setEndpoints(simEndpoints());
-    QVERIFY(link.createSocket());
+    QVERIFY(openRelay(link, QStringLiteral("11-22-33-44-55-66")));
     QCOMPARE(link.serverIp(), QStringLiteral("127.0.0.1"));
     QList<Arrival> got;
     connect(&link, &BroadcastSocket::dataIsComming, this, [&](quint8 *buf, qint64 len, QHostAddress a, quint16 p) {
@@ -230,16 +245,10 @@ void TestBusTransport::relayMode1WholeFrames()
 
 void TestBusTransport::relayCoalescedFrames()
 {
-    gl_net_style = 1;
-    gl_server_ip = QStringLiteral("127.0.0.1");
-    gl_ip_port_mac = QStringLiteral("mac");
     BroadcastSocket link;
-    link.setId(1, 254);
-    link.setEndpoints(simEndpoints());
-    QVERIFY(link.createSocket());
+    QVERIFY(openRelay(link));
     QList<QByteArray> got;
-    connect(&link, &BroadcastSocket::dataIsComming, this,
-            [&](quint8 *buf, qint64 len, QHostAddress, quint16) { got << QByteArray(reinterpret_cast<char *>(buf), int(len)); });
+    collect(link, got);
     // Two answers joined into one TCP write: both are cut out and delivered.
     m_sim.command({{"cmd", "tcp"}, {"coalesce", 2}});
     m_sim.setFaults(1, 20, {{"double", true}});
@@ -252,16 +261,10 @@ void TestBusTransport::relayCoalescedFrames()
 
 void TestBusTransport::relaySplitFrames()
 {
-    gl_net_style = 1;
-    gl_server_ip = QStringLiteral("127.0.0.1");
-    gl_ip_port_mac = QStringLiteral("mac");
     BroadcastSocket link;
-    link.setId(1, 254);
-    link.setEndpoints(simEndpoints());
-    QVERIFY(link.createSocket());
+    QVERIFY(openRelay(link));
     QList<QByteArray> got;
-    connect(&link, &BroadcastSocket::dataIsComming, this,
-            [&](quint8 *buf, qint64 len, QHostAddress, quint16) { got << QByteArray(reinterpret_cast<char *>(buf), int(len)); });
+    collect(link, got);
     // One answer in 7-byte pieces, 15 ms apart: one frame, delivered once whole.
     m_sim.command({{"cmd", "tcp"}, {"split", 7}, {"gap_ms", 15}});
     QString text;
@@ -273,16 +276,10 @@ void TestBusTransport::relaySplitFrames()
 
 void TestBusTransport::relayOneAndAHalfFrames()
 {
-    gl_net_style = 1;
-    gl_server_ip = QStringLiteral("127.0.0.1");
-    gl_ip_port_mac = QStringLiteral("mac");
     BroadcastSocket link;
-    link.setId(1, 254);
-    link.setEndpoints(simEndpoints());
-    QVERIFY(link.createSocket());
+    QVERIFY(openRelay(link));
     QList<QByteArray> got;
-    connect(&link, &BroadcastSocket::dataIsComming, this,
-            [&](quint8 *buf, qint64 len, QHostAddress, quint16) { got << QByteArray(reinterpret_cast<char *>(buf), int(len)); });
+    collect(link, got);
     // Two 40-byte answers joined and cut at 60: reads of 1.5 and 0.5 frames,
     // preceded by stray bytes that are not a frame.
     m_sim.command({{"cmd", "tcp"}, {"coalesce", 2}, {"split", 60}, {"gap_ms", 40}});
@@ -299,12 +296,8 @@ void TestBusTransport::relayOneAndAHalfFrames()
 
 void TestBusTransport::relayDroppedConnection()
 {
-    gl_net_style = 1;
-    gl_server_ip = QStringLiteral("127.0.0.1");
-    gl_ip_port_mac = QStringLiteral("mac");
     BroadcastSocket link;
-    link.setEndpoints(simEndpoints());
-    QVERIFY(link.createSocket());
+    QVERIFY(openRelay(link));
     QSignalSpy changed(&link, &BroadcastSocket::networkChanged);
     QTest::qWait(50);   // let the simulator accept the connection
     m_sim.command({{"cmd", "drop_tcp"}});
