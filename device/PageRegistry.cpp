@@ -2,14 +2,22 @@
 
 #include "PlaceholderPage.h"
 #include "pages/RadarConfigTemplate0.h"
+#include "pages/general/GeneralPages.h"
 
 #include <QDebug>
 #include <QWidget>
 
 namespace {
 
-// Page classes whose family has not landed yet. When a family lands, its
-// classes leave this list and get a real entry in buildPageRegistry().
+// The page lists of the families that have landed.
+QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
+{
+    return {&generalPageFactories()};
+}
+
+// Every page class a tab set names. Until its family lands a class is served
+// by a placeholder; a landed family's list (landedPageFamilies) replaces the
+// placeholders of the classes it offers.
 const char *const kPlaceholderClasses[] = {
     "ACScheduleTemplate0",
     "AirConditionerTemplate0", "AirConditionerTemplate1", "AirConditionerTemplate2", "AirConditionerTemplate3",
@@ -161,8 +169,11 @@ PageRegistry buildPageRegistry()
     for (const char *name : kPlaceholderClasses)
         registry.setPlaceholder(QString::fromLatin1(name));
 
-    // Pages that exist.
+    // Pages that exist: the device window's own, then each family's list.
     registry.set(QStringLiteral("RadarConfigTemplate0"), makeFactory<RadarConfigTemplate0>());
+    for (const QVector<PageFactoryEntry> *family : landedPageFamilies())
+        for (const PageFactoryEntry &page : *family)
+            registry.set(QString::fromLatin1(page.pageClass), page.create);
     return registry;
 }
 

@@ -1,6 +1,7 @@
 // Every listed device type opens with its exact tab titles and page
 // classes, built by the right series; every other type gets one "General"
 // tab. The page registry serves every class the tables and handlers name.
+#include "pages/general/GeneralPages.h"
 #include "TestApp.h"
 
 #include "core/MyDialog.h"
@@ -413,7 +414,9 @@ void TestTabSets::registryPagesCarryTheirClass()
         QVERIFY2(qobject_cast<MyDialog *>(page), qPrintable(name));
         QCOMPARE(page->parentWidget(), &parent);
         QCOMPARE(PageRegistry::pageClassOf(page), name);
-        const bool exists = name == QLatin1String("RadarConfigTemplate0");
+        bool exists = name == QLatin1String("RadarConfigTemplate0");
+        for (const PageFactoryEntry &landed : generalPageFactories())
+            exists = exists || name == QLatin1String(landed.pageClass);
         QCOMPARE(pageRegistry().isPlaceholder(name), !exists);
         QCOMPARE(qobject_cast<PlaceholderPage *>(page) != nullptr, !exists);
         delete page;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/PageFactory.h"
+
+// The General pages that exist, for the device window's registry. A new
+// General page adds its line to the list in GeneralPages.cpp.
+const QVector<PageFactoryEntry> &generalPageFactories();
