@@ -18,5 +18,19 @@ from .device import Device, handles, HANDLERS
 from .server import Bus
 from . import general  # noqa: F401  (registers the device-information handlers)
 
+
+def _load_family_modules():
+    """Every other module of the package is a page family's handler module:
+    importing it registers its handlers, so each family only adds a file."""
+    import importlib
+    import pkgutil
+    core = {"frames", "device", "server", "general", "__main__"}
+    for info in pkgutil.iter_modules(__path__):
+        if info.name not in core and not info.name.startswith("_") and not info.name.startswith("test"):
+            importlib.import_module(__name__ + "." + info.name)
+
+
+_load_family_modules()
+
 __all__ = ["crc", "build_standard", "build_long", "build_raw", "parse_standard",
            "stream_frame_size", "Frame", "Device", "handles", "HANDLERS", "Bus"]

@@ -9,6 +9,10 @@ def handles(op, selector=None):
     list of reply data (several frames), None for no answer, or a dict
     {"op": code, "data": bytes} for a reply with another operation code."""
     def register(fn):
+        known = HANDLERS.get((op, selector))
+        if known is not None and known.__module__ != fn.__module__:
+            raise ValueError("op 0x%04X selector %r is already answered by %s"
+                             % (op, selector, known.__module__))
         HANDLERS[(op, selector)] = fn
         return fn
     return register
