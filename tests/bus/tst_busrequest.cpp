@@ -60,15 +60,8 @@ void TestBusRequest::initTestCase()
 {
     QVERIFY2(m_sim.start(kDevices), qPrintable(m_sim.error()));
     BroadcastSocket::setTimeoutScale(0.1);
-    gl_net_style = 0;
     gl_host_ip = QStringLiteral("127.0.0.1");
-    BusEndpoints e;
-    e.bindPort = 0;
-    e.udpPort = m_sim.udpPort();
-    e.peerOverride = QHostAddress(QStringLiteral("127.0.0.1"));
-    m_link.setEndpoints(e);
-    m_link.setId(1, 254);
-    QVERIFY(m_link.createSocket());
+    QVERIFY(m_sim.openLink(m_link));
 }
 
 void TestBusRequest::init()

@@ -90,15 +90,8 @@ void TestDeviceInfo::initTestCase()
     voqtest::startCore();
     QVERIFY2(m_sim.start(kDevices), qPrintable(m_sim.error()));
     BroadcastSocket::setTimeoutScale(0.05);
-    gl_net_style = 0;
     gl_host_ip = QStringLiteral("192.168.1.20");
-    BusEndpoints e;
-    e.bindPort = 0;
-    e.udpPort = m_sim.udpPort();
-    e.peerOverride = QHostAddress(QStringLiteral("127.0.0.1"));
-    gl_socket.setEndpoints(e);
-    gl_socket.setId(1, 254);
-    QVERIFY(gl_socket.createSocket());
+    QVERIFY(m_sim.openLink(gl_socket));
 
     for (int dev : {20, 21, 30, 31, 40})
         QVERIFY(gl_sqlite3db.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,desc)"

@@ -1,5 +1,8 @@
 #include "BusSim.h"
 
+#include "core/BroadcastSocket.h"
+#include "core/Globals.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -47,6 +50,18 @@ void BusSim::stop()
         m_proc.kill();
         m_proc.waitForFinished(1000);
     }
+}
+
+bool BusSim::openLink(BroadcastSocket &link) const
+{
+    gl_net_style = 0;
+    BusEndpoints e;
+    e.bindPort = 0;
+    e.udpPort = m_udp;
+    e.peerOverride = QHostAddress(QStringLiteral("127.0.0.1"));
+    link.setEndpoints(e);
+    link.setId(1, 254);
+    return link.createSocket();
 }
 
 QByteArray BusSim::readLine(int timeoutMs)

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class BroadcastSocket;
+
 namespace voqtest {
 
 // The simulated bus (python package bussim) as a child process: devices that
@@ -35,6 +37,11 @@ public:
     // Frames logged by the simulator ("in" from the tool, "out" to it).
     QList<QByteArray> frames(const QString &direction);
     void clearLog() { command({{"cmd", "clearlog"}}); }
+
+    // Opens link in local mode (gl_net_style 0) against the simulator: an
+    // ephemeral local port, frames to the simulator's UDP port on 127.0.0.1,
+    // own address 1/254. gl_host_ip is the caller's. True when it opened.
+    bool openLink(BroadcastSocket &link) const;
     // Waits until every delayed answer has been sent.
     bool settle() { return command({{"cmd", "settle"}}).value(QStringLiteral("ok")).toBool(); }
 
