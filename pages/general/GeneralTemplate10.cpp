@@ -1,5 +1,7 @@
 #include "GeneralTemplate10.h"
 
+#include "GeneralPageTeardown.h"
+
 #include "CurtainRoomOption.h"
 #include "CurtainTestGroup.h"
 #include "GeneralProjectMessages.h"
@@ -35,4 +37,9 @@ void GeneralTemplate10::beforeTaskStart(int task)
 void GeneralTemplate10::commentSaved(const GeneralTask &task, const QString &comment)
 {
     GeneralProjectMessages::showRowsSaved(this, m_room->save(task.subnet, task.device, task.type, comment));
+}
+
+GeneralTemplate10::~GeneralTemplate10()
+{
+    GeneralPageTeardown::detachEdits(this);
 }

@@ -15,6 +15,7 @@ class GeneralTemplate10 : public GeneralPageBase
     Q_OBJECT
 public:
     explicit GeneralTemplate10(QWidget *parent = nullptr);
+    ~GeneralTemplate10() override;
 
     CurtainRoomOption *curtainRoom() const { return m_room; }
     CurtainTestGroup *deviceTest() const { return m_test; }

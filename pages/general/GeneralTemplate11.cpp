@@ -1,5 +1,7 @@
 #include "GeneralTemplate11.h"
 
+#include "GeneralPageTeardown.h"
+
 #include "WindSpeedUnitGroup.h"
 
 GeneralTemplate11::GeneralTemplate11(QWidget *parent)
@@ -7,4 +9,9 @@ GeneralTemplate11::GeneralTemplate11(QWidget *parent)
     , m_wind(new WindSpeedUnitGroup(this, TaskSaveWindSpeedUnit))
 {
     addGroup(m_wind);
+}
+
+GeneralTemplate11::~GeneralTemplate11()
+{
+    GeneralPageTeardown::detachEdits(this);
 }

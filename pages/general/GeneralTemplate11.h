@@ -13,6 +13,7 @@ public:
     enum Task { TaskSaveWindSpeedUnit = 4 };
 
     explicit GeneralTemplate11(QWidget *parent = nullptr);
+    ~GeneralTemplate11() override;
 
     WindSpeedUnitGroup *windSpeedUnit() const { return m_wind; }
 

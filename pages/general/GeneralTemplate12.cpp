@@ -1,5 +1,7 @@
 #include "GeneralTemplate12.h"
 
+#include "GeneralPageTeardown.h"
+
 #include "AddToHomepageOption.h"
 #include "DeviceClockGroups.h"
 #include "GeneralProjectMessages.h"
@@ -38,4 +40,9 @@ void GeneralTemplate12::beforeTaskStart(int task)
 void GeneralTemplate12::commentSaved(const GeneralTask &task, const QString &comment)
 {
     GeneralProjectMessages::showRowsSaved(this, m_homepage->save(task.subnet, task.device, comment));
+}
+
+GeneralTemplate12::~GeneralTemplate12()
+{
+    GeneralPageTeardown::detachEdits(this);
 }

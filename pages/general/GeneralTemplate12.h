@@ -18,6 +18,7 @@ public:
     enum Task { TaskRefreshDeviceTime = 4, TaskSaveDeviceTime = 5, TaskSaveDaylightSaving = 6, TaskSaveBroadcastingTime = 7 };
 
     explicit GeneralTemplate12(QWidget *parent = nullptr);
+    ~GeneralTemplate12() override;
 
     // Broadcasting time exists unless the device is a 3049 below 2.01.
     static GeneralGate broadcastingGate();

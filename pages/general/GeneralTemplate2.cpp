@@ -1,5 +1,7 @@
 #include "GeneralTemplate2.h"
 
+#include "GeneralPageTeardown.h"
+
 #include "DimmingModeTable.h"
 #include "ManualProgrammingGroup.h"
 #include "WorkingStatusGroup.h"
@@ -39,4 +41,9 @@ bool GeneralTemplate2::isDimmingSetting() const
 bool GeneralTemplate2::isWorkingStatus() const
 {
     return statusGate().open(gateContext());
+}
+
+GeneralTemplate2::~GeneralTemplate2()
+{
+    GeneralPageTeardown::detachEdits(this);
 }

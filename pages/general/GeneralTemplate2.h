@@ -18,6 +18,7 @@ public:
     enum Task { TaskSaveManualProgramming = 4, TaskSaveDimmingSetting = 5, TaskReadWorkingStatus = 6 };
 
     explicit GeneralTemplate2(QWidget *parent = nullptr);
+    ~GeneralTemplate2() override;
 
     // The firmware gates, as the last firmware read decides them.
     static GeneralGate dimmingGate();

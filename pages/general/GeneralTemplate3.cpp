@@ -1,5 +1,7 @@
 #include "GeneralTemplate3.h"
 
+#include "GeneralPageTeardown.h"
+
 #include "KeyConfigurationGroup.h"
 #include "ManualProgrammingGroup.h"
 
@@ -10,4 +12,9 @@ GeneralTemplate3::GeneralTemplate3(QWidget *parent)
 {
     addGroup(m_manual);
     addGroup(m_keys);
+}
+
+GeneralTemplate3::~GeneralTemplate3()
+{
+    GeneralPageTeardown::detachEdits(this);
 }

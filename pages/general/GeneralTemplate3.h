@@ -15,6 +15,7 @@ public:
     enum Task { TaskSaveManualProgramming = 4, TaskSaveKeyConfiguration = 5 };
 
     explicit GeneralTemplate3(QWidget *parent = nullptr);
+    ~GeneralTemplate3() override;
 
     ManualProgrammingGroup *manualProgramming() const { return m_manual; }
     KeyConfigurationGroup *keyConfiguration() const { return m_keys; }

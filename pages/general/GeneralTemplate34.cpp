@@ -1,5 +1,7 @@
 #include "GeneralTemplate34.h"
 
+#include "GeneralPageTeardown.h"
+
 #include "BellRelayGroup.h"
 
 GeneralTemplate34::GeneralTemplate34(QWidget *parent)
@@ -7,4 +9,9 @@ GeneralTemplate34::GeneralTemplate34(QWidget *parent)
     , m_bell(new BellRelayGroup(this, TaskSaveBellRelay))
 {
     addGroup(m_bell);
+}
+
+GeneralTemplate34::~GeneralTemplate34()
+{
+    GeneralPageTeardown::detachEdits(this);
 }

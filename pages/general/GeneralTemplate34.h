@@ -13,6 +13,7 @@ public:
     enum Task { TaskSaveBellRelay = 4 };
 
     explicit GeneralTemplate34(QWidget *parent = nullptr);
+    ~GeneralTemplate34() override;
 
     BellRelayGroup *bellRelay() const { return m_bell; }
 
