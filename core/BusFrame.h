@@ -51,7 +51,7 @@ QByteArray buildSerial(quint8 srcSubnet, quint8 srcDevice, quint16 srcType,
 bool isStandard(const quint8 *buf, qint64 len);
 bool isLong(const quint8 *buf, qint64 len);
 bool isRaw(const quint8 *buf, qint64 len, bool withCrc);
-// Serial-link frame (no prefix): at least 11 bytes, 0xAA 0xAA, 11 <= L,
+// Serial-link frame (no prefix): at least 13 bytes, 0xAA 0xAA, 11 <= L,
 // 2 + L <= len and the CRC over L - 2 bytes from offset 2.
 bool isSerial(const quint8 *buf, qint64 len);
 

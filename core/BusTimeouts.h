@@ -8,7 +8,7 @@
 namespace BusTimeout {
 
 constexpr unsigned int Quick = 600;        // 10 x 600 ms polls
-constexpr unsigned int Short = 1000;       // address change, 4 x 1000 ms
+constexpr unsigned int Short = 1000;       // address change by MAC (3 tries), 4 x 1000 ms polls
 constexpr unsigned int Standard = 2000;    // the usual 3 x 2000 ms request
 constexpr unsigned int Flash = 4000;       // flash backup and restore
 constexpr unsigned int Slow = 5000;

@@ -380,14 +380,13 @@ void TestTaskHost::deletingRunningPageWaitsForWork()
     probe->work = Work::WaitRelease;
     QVERIFY(page->startTask(2));
     QVERIFY(waitEntered(*probe));
-    // The probe lives in the page: check through a copy of its flags.
-    std::atomic<bool> *returned = &probe->returned;
-    std::atomic<bool> *sawStop = &probe->sawStop;
-    bool returnedBeforeDeletionEnded = false;
-    QObject::connect(page.get(), &QObject::destroyed, [&] { returnedBeforeDeletionEnded = returned->load() && sawStop->load(); });
+    // The probe lives in the page and is gone when destroyed() comes: the
+    // worker thread itself tells that the task (which only a stop ends)
+    // had returned before the deletion finished.
+    bool threadEndedBeforeDeletionEnded = false;
+    QObject::connect(page.get(), &QObject::destroyed, [&] { threadEndedBeforeDeletionEnded = !gl_thread.isRunning(); });
     page.reset();
-    QVERIFY(returnedBeforeDeletionEnded);
-    QVERIFY(!gl_thread.isRunning());
+    QVERIFY(threadEndedBeforeDeletionEnded);
 }
 
 void TestTaskHost::closingDeleteOnCloseWindowEndsTaskFirst_data()
