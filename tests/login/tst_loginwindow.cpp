@@ -1,9 +1,11 @@
 // The main window's link, maintenance, font, language and menu commands
 // end to end: the login outcome in the status bar against the login
-// stand-in (relay server over TCP, gateway over UDP), a login asked for while the
+// stand-in (relay server over TCP, gateway over UDP), the network
+// configuration dialog after a failed login, a login asked for while the
 // window's own task runs (it runs afterwards, or the status says it did
 // not), format and reset of a simulated device through the context-menu
-// slots,.
+// slots, the "No Devices!" export of an empty list, and the editor, monitor
+// and search commands with what they do to device windows and the list.
 #include "BusSim.h"
 #include "LoginStandIn.h"
 #include "TestApp.h"
@@ -16,11 +18,15 @@
 #include "core/Prompts.h"
 #include "core/SortTableWidget.h"
 #include "core/ThreadLabel.h"
+#include "mainwindow/Developer.h"
 #include "mainwindow/NetworkConfigDlg.h"
+#include "mainwindow/ProjectPlatform.h"
+#include "mainwindow/SearchDlg.h"
 #include "mainwindow/NetworkLogin.h"
 #include "mainwindow/VOQNodescout.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,11 +97,15 @@ private slots:
     void serverLoginStatus_data();
     void serverLoginStatus();
     void gatewayLoginStatus();
+    void acceptedConfigurationLogsInAgain();
     void loginAskedDuringTaskRunsAfterIt();
     void loginAskedDuringTaskStoppedByOtherWork();
     void formatAndReset_data();
     void formatAndReset();
+    void exportWithEmptyList();
     void fontAndLanguageEntries();
+    void editorClosesDeviceWindowsMonitorDoesNot();
+    void searchAddAllReloadsList();
 
 private:
     std::unique_ptr<VOQNodescout> makeWindow();
@@ -138,6 +148,10 @@ void TestLoginWindow::init()
     m_answers.warnings.clear();
     m_answers.onExec = nullptr;
     m_messages.clear();
+    gl_password = QStringLiteral("k7Q2");
+    gl_ip_port_mac = QStringLiteral("01-02-03-04-05-06-07-08");
+    gl_server_ip = QStringLiteral("127.0.0.1");
+    gl_domain_name = QStringLiteral("127.0.0.1");
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online")));
     QVERIFY(m_sim.settle());
     QVERIFY(m_sim.setFaults(1, 20, {}));
@@ -214,7 +228,9 @@ void TestLoginWindow::serverLoginStatus()
     QTRY_VERIFY(w->isEnabled());
     QCOMPARE(m_far.requests().size(), sends);
     QCOMPARE(m_far.requests().first().size(), NetworkLogin::ServerRequestSize);
-    Q_UNUSED(configOpened)
+    QTRY_COMPARE(m_answers.dialogs.contains(QStringLiteral("NetworkConfigDlg")), configOpened);
+    QTest::qWait(50);
+    QCOMPARE(m_answers.dialogs.count(QStringLiteral("NetworkConfigDlg")), configOpened ? 1 : 0);
     QCOMPARE(w->networkIconLabel->pixmap(Qt::ReturnByValue).toImage(),
              QPixmap(code == 0 && answerOn ? ":/myImages/icons/green.ico" : ":/myImages/icons/red.ico").toImage());
 }
@@ -233,6 +249,32 @@ void TestLoginWindow::gatewayLoginStatus()
     QTRY_COMPARE_WITH_TIMEOUT(w->networkStatusText(), QStringLiteral("Success"), 5000);
     QCOMPARE(m_far.requests().size(), 2);
     QCOMPARE(m_far.requests().first(), NetworkLogin::gatewayRequest(gl_password, gl_ip_port_mac));
+    QVERIFY(!m_answers.dialogs.contains(QStringLiteral("NetworkConfigDlg")));
+}
+
+void TestLoginWindow::acceptedConfigurationLogsInAgain()
+{
+    useServer();
+    m_far.resultCode = 3;
+    bool first = true;
+    m_answers.onExec = [&](QDialog *d) {
+        auto *dlg = qobject_cast<NetworkConfigDlg *>(d);
+        if (!dlg || !first)
+            return;
+        first = false;
+        // The user corrects the password; the far end now accepts.
+        m_far.resultCode = 0;
+        dlg->styleCombo->setCurrentIndex(1);
+        dlg->serverEdit->setText(QStringLiteral("127.0.0.1"));
+        dlg->macEdit->setText(QStringLiteral("01-02-03-04-05-06-07-08"));
+        dlg->passwordEdit->setText(QStringLiteral("good"));
+        dlg->onOk();
+    };
+    auto w = makeWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(w->networkStatusText(), QStringLiteral("Success"), 5000);
+    QCOMPARE(m_far.requests().size(), 2);
+    QCOMPARE(m_far.requests().at(1).mid(8, 4), QByteArray("good"));
+    QCOMPARE(gl_password, QStringLiteral("good"));
 }
 
 void TestLoginWindow::loginAskedDuringTaskRunsAfterIt()
@@ -331,6 +373,18 @@ void TestLoginWindow::formatAndReset()
                    {"values", QJsonObject{{"memory", QJsonObject{{QStringLiteral("op:%1").arg(kOp), "f8"}}}}}});
 }
 
+void TestLoginWindow::exportWithEmptyList()
+{
+    auto w = makeWindow();
+    QTRY_VERIFY(w->isEnabled());
+    m_messages.clear();
+    QCOMPARE(w->deviceList()->rowCount(), 0);
+    w->onExportExcel();
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().text, QStringLiteral("No Devices!"));
+    QCOMPARE(m_messages.first().type, int(InfoAudioError));
+}
+
 void TestLoginWindow::fontAndLanguageEntries()
 {
     auto w = makeWindow();
@@ -348,6 +402,54 @@ void TestLoginWindow::fontAndLanguageEntries()
     w->onLanguageEnglish();
     QVERIFY(w->englishAction->isChecked());
     QVERIFY(m_answers.warnings.isEmpty());   // no restart question for the current language
+}
+
+void TestLoginWindow::editorClosesDeviceWindowsMonitorDoesNot()
+{
+    putDevice(1, 20);
+    auto w = makeWindow();
+    QTRY_VERIFY(w->isEnabled());
+    w->openDeviceWindow(1, 20);
+    QCOMPARE(w->openDeviceWindows().size(), 1);
+
+    w->onDeveloperCommand();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->openDeviceWindows().size(), 1);
+    QCOMPARE(w->findChildren<Developer *>().size(), 1);
+    w->onDeveloperCommand();
+    QCOMPARE(w->findChildren<Developer *>().size(), 1);
+
+    w->onVOQNodescoutProjectConfig();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->openDeviceWindows().size(), 0);
+    QCOMPARE(w->findChildren<ProjectPlatform *>().size(), 1);
+    w->openDeviceWindow(1, 20);
+    w->onVOQNodescoutProjectConfig();   // already open: brought to the front, device windows closed again
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->openDeviceWindows().size(), 0);
+    QCOMPARE(w->findChildren<ProjectPlatform *>().size(), 1);
+}
+
+void TestLoginWindow::searchAddAllReloadsList()
+{
+    putDevice(1, 20);
+    QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_search")));
+    for (int dev : {5, 6})
+        QVERIFY(gl_sqlite3db.execDML(
+            QStringLiteral("insert into tbl_search(status,subnet_id,dev_id,type,info,model,remark,desc) values(1,2,?,600,'','DIM','','')"),
+            {dev}));
+    auto w = makeWindow();
+    QTRY_VERIFY(w->isEnabled());
+    w->openDeviceWindow(1, 20);
+    m_answers.onExec = [](QDialog *d) {
+        if (auto *search = qobject_cast<SearchDlg *>(d))
+            search->pushButtonAddAll->click();
+    };
+    w->onVOQNodescoutProjectSearchDevice();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w->openDeviceWindows().size(), 0);
+    QCOMPARE(w->deviceList()->rowCount(), 2);
+    QCOMPARE(w->deviceList()->item(0, 1)->text() + "-" + w->deviceList()->item(0, 2)->text(), QStringLiteral("2-5"));
 }
 
 QTEST_MAIN(TestLoginWindow)
