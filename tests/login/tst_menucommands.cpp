@@ -11,6 +11,7 @@
 #include "core/Prompts.h"
 #include "core/SortTableWidget.h"
 #include "database/DatabaseInit.h"
+#include "mainwindow/ConfigIdDlg.h"
 #include "mainwindow/Developer.h"
 #include "mainwindow/ExcelDlg.h"
 #include "mainwindow/ManageAddressDlg.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,6 +95,7 @@ private slots:
     void networkConfig_data();
     void networkConfig();
     void modalDialogsRun();
+    void softwareSubnetStored();
     void exportWithoutDevices();
     void exportSuggestedName();
     void exportCancelled();
@@ -300,6 +303,30 @@ void TestMenuCommands::modalDialogsRun()
     MenuCommands::runGatewayUpgrade(nullptr);
     MenuCommands::runAbout(nullptr);
     QCOMPARE(runner.dialogsRun, (QStringList{"ConfigIdDlg", "MenuBackupDlg", "MenuRestoreDlg", "ZigbeeGatewayDlg", "AboutDlg"}));
+}
+
+void TestMenuCommands::softwareSubnetStored()
+{
+    Runner runner;
+    runner.onExec = [](QDialog *d) {
+        auto *dlg = qobject_cast<ConfigIdDlg *>(d);
+        QVERIFY(dlg);
+        dlg->subnetSpin->setValue(12);
+        dlg->deviceSpin->setValue(250);
+        dlg->onOk();
+    };
+    MenuCommands::runConfigId(nullptr);
+    QString sub, dev;
+    getConfig(QStringLiteral("address"), QStringLiteral("subId"), sub);
+    getConfig(QStringLiteral("address"), QStringLiteral("devId"), dev);
+    QCOMPARE(sub, QStringLiteral("12"));
+    QCOMPARE(dev, QStringLiteral("250"));
+    QCOMPARE(gl_subId, QStringLiteral("12"));
+    QCOMPARE(int(gl_socket.subId()), 12);
+    QCOMPARE(int(gl_socket.devId()), 250);
+    gl_subId = QStringLiteral("1");
+    gl_devId = QStringLiteral("254");
+    gl_socket.setId(1, 254);
 }
 
 void TestMenuCommands::exportWithoutDevices()
