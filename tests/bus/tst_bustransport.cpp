@@ -299,8 +299,10 @@ void TestBusTransport::relayDroppedConnection()
     BroadcastSocket link;
     QVERIFY(openRelay(link));
     QSignalSpy changed(&link, &BroadcastSocket::networkChanged);
-    QTest::qWait(50);   // let the simulator accept the connection
-    m_sim.command({{"cmd", "drop_tcp"}});
+    // Dropped once the simulator has accepted the connection.
+    int dropped = 0;
+    QTRY_VERIFY((dropped += m_sim.command({{"cmd", "drop_tcp"}}).value(QStringLiteral("dropped")).toInt()) > 0);
+    QCOMPARE(dropped, 1);
     QTRY_COMPARE(changed.size(), 1);
     QCOMPARE(changed[0][0].toBool(), false);
     QCOMPARE(changed[0][1].toString(), QStringLiteral("disconnect from 127.0.0.1!"));

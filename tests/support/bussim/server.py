@@ -311,9 +311,10 @@ class Bus:
                         self.tcp_opts[k] = int(cmd[k])
                 return {"ok": True}
             if c == "drop_tcp":
-                for client in list(self.clients):
+                dropped = list(self.clients)
+                for client in dropped:
                     self._drop_client(client)
-                return {"ok": True}
+                return {"ok": True, "dropped": len(dropped)}
         if c == "push":
             # Unsolicited frames from a device (or raw bytes) to the tool.
             frames = []
