@@ -30,6 +30,8 @@ BellRelayGroup::BellRelayGroup(GeneralPageBase *page, int saveTask)
         edit->setObjectName(QStringLiteral("lineEditBellRelay%1").arg(i + 1));
         grid()->addWidget(new QLabel(text(kCaptions[i]), box()), 0, 2 * i);
         grid()->addWidget(edit, 0, 2 * i + 1);
+        grid()->setColumnStretch(2 * i + 1, 1);
+        edit->setMinimumWidth(40);
         page->addFieldRule(edit, NumericFieldRule());
         m_edits.append(edit);
     }

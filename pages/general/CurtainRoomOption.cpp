@@ -6,9 +6,13 @@
 
 #include "core/Globals.h"
 #include "core/ThreadComboBox.h"
+#include "core/ThreadLineEdit.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMutexLocker>
+#include <QPushButton>
 
 namespace {
 const char kCommentEmpty[] = "The comment can not be empty!";
@@ -30,10 +34,37 @@ CurtainRoomOption::CurtainRoomOption(GeneralPageBase *page)
     m_room->QComboBox::addItem(page->text("N/A"), -1);
     for (const GeneralProjectRows::Room &room : GeneralProjectRows::rooms(gl_backupSqlite3db))
         m_room->QComboBox::addItem(room.name, room.id);
-    page->addCommentRowWidget(m_typeLabel);
-    page->addCommentRowWidget(m_type);
-    page->addCommentRowWidget(new QLabel(page->text("Room:"), page));
-    page->addCommentRowWidget(m_room);
+    placeInCommentGroup(page);
+}
+
+void CurtainRoomOption::placeInCommentGroup(GeneralPageBase *page)
+{
+    auto *roomLabel = new QLabel(page->text("Room:"), page);
+    // The comment group becomes three rows: "Comment:" with its edit and
+    // "Save", then "Curtain Type:", then "Room:".
+    QWidget *box = page->commentEdit()->parentWidget();
+    auto *row = box ? qobject_cast<QBoxLayout *>(box->layout()) : nullptr;
+    QWidget *caption = row && row->count() > 0 ? row->itemAt(0)->widget() : nullptr;
+    if (!caption || row->indexOf(page->commentEdit()) < 0 || row->indexOf(page->commentSave()) < 0) {
+        page->addCommentRowWidget(m_typeLabel);
+        page->addCommentRowWidget(m_type);
+        page->addCommentRowWidget(roomLabel);
+        page->addCommentRowWidget(m_room);
+        return;
+    }
+    for (QWidget *w : {caption, static_cast<QWidget *>(page->commentEdit()), static_cast<QWidget *>(page->commentSave())})
+        row->removeWidget(w);
+    auto *grid = new QGridLayout;
+    grid->addWidget(caption, 0, 0);
+    grid->addWidget(page->commentEdit(), 0, 1);
+    grid->addWidget(page->commentSave(), 0, 2, Qt::AlignRight);
+    grid->addWidget(m_typeLabel, 1, 0);
+    grid->addWidget(m_type, 1, 1);
+    grid->addWidget(roomLabel, 2, 0);
+    grid->addWidget(m_room, 2, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);
+    row->addLayout(grid, 1);
 }
 
 int CurtainRoomOption::currentRoom() const

@@ -36,6 +36,7 @@ public:
 
 private:
     int currentRoom() const;
+    void placeInCommentGroup(GeneralPageBase *page);
 
     GeneralPageBase *m_page;
     QLabel *m_typeLabel;
