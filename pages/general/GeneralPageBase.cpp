@@ -1,4 +1,5 @@
 #include "GeneralPageBase.h"
+#include "GeneralPageTeardown.h"
 
 #include "GeneralGroup.h"
 
@@ -61,6 +62,9 @@ GeneralPageBase::~GeneralPageBase()
     // The worker may still read the groups and widgets: end it while the
     // page is whole.
     threadStop();
+    // A focused field loses its focus when Qt destroys the page's children,
+    // after this destructor: it must no longer reach the page's slots.
+    GeneralPageTeardown::detachEdits(this);
 }
 
 QString GeneralPageBase::text(const char *source) const
