@@ -136,12 +136,24 @@ void initConfig()
         }
     }
 
-    // The unlock prompt's password is a setting whose default is the shipped
-    // value; it is written once so that the site can change it in the file.
-    QString unlock;
-    getConfig(QStringLiteral("dnsUnlock"), QStringLiteral("password"), unlock);
-    if (unlock.isEmpty())
-        setConfig(QStringLiteral("dnsUnlock"), QStringLiteral("password"), QString::fromLatin1(kDefaultUnlockPassword));
+    // Built-in passwords and codes are settings whose defaults are the
+    // shipped values; they are written once so that a site can change them.
+    struct Secret {
+        const char *group;
+        const char *key;
+        QString shipped;
+    };
+    const Secret secrets[] = {
+        {"dnsUnlock", "password", QString::fromLatin1(kDefaultUnlockPassword)},
+        {kHomepageCodesGroup, kHomepageUnlockCodeKey, QString::number(kShippedHomepageUnlockCode)},
+        {kHomepageCodesGroup, kHomepageSecurityCodeKey, QString::number(kShippedHomepageSecurityCode)},
+    };
+    for (const Secret &secret : secrets) {
+        QString stored;
+        getConfig(QLatin1String(secret.group), QLatin1String(secret.key), stored);
+        if (stored.isEmpty())
+            setConfig(QLatin1String(secret.group), QLatin1String(secret.key), secret.shipped);
+    }
 
     gl_curPath = applicationFolder();
 

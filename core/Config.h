@@ -35,6 +35,15 @@ QString settingsFilePath();
 // the default.
 QString unlockPassword();
 
+// The codes a new homepage security row receives ("Add To Homepage" of a
+// security module): settings of group "project" whose defaults are the
+// shipped codes, written at first start so a site can change them.
+constexpr char kHomepageCodesGroup[] = "project";
+constexpr char kHomepageUnlockCodeKey[] = "default_unlock_pwd";
+constexpr char kHomepageSecurityCodeKey[] = "default_security_pwd";
+constexpr int kShippedHomepageUnlockCode = 5807;
+constexpr int kShippedHomepageSecurityCode = 3162;
+
 // Restricts a file the user's secrets live in to its owner.
 void makeOwnerOnly(const QString &path);
 

@@ -89,6 +89,7 @@ void TestStartup::settingsDefaultsReadByIniReader()
         "project/font_pointSize=10", "project/font_italic=0", "project/font_bold=0",
         "project/font_strikeOut=0", "project/font_underline=0", "project/checkOnly=1",
         "address/subId=1", "address/devId=300", "dnsUnlock/password=QZP80697",
+        "project/default_unlock_pwd=5807", "project/default_security_pwd=3162",
     };
     const QStringList got = out.split('\n', Qt::SkipEmptyParts);
     for (const QString &e : expected)

@@ -14,6 +14,8 @@
 // setting gives the shipped value (5807 and 3162). The codes are never
 // logged.
 
+#include "core/Config.h"
+
 #include <QList>
 #include <QString>
 
@@ -53,12 +55,12 @@ bool saveCurtain(const CurtainSave &save, CppSQLite3DB &db);
 // ---- security modules ----
 
 struct SecurityCodes {
-    int unlock = 5807;
-    int security = 3162;
+    int unlock = kShippedHomepageUnlockCode;
+    int security = kShippedHomepageSecurityCode;
 };
-constexpr char SettingsGroup[] = "project";
-constexpr char UnlockKey[] = "default_unlock_pwd";
-constexpr char SecurityKey[] = "default_security_pwd";
+constexpr const char *SettingsGroup = kHomepageCodesGroup;
+constexpr const char *UnlockKey = kHomepageUnlockCodeKey;
+constexpr const char *SecurityKey = kHomepageSecurityCodeKey;
 // The two default codes from the settings.
 SecurityCodes defaultSecurityCodes();
 
