@@ -156,8 +156,10 @@ void ExcelDlg::threadWork()
     const QStringList header{QStringLiteral("SubnetID"), QStringLiteral("DeviceID"), QStringLiteral("Model"),
                              QStringLiteral("Comment"), QStringLiteral("Description")};
     const QList<QStringList> rows = exportRows(taskInput().table(QStringLiteral("rows")));
-    if (writeWorkbook(taskInput().string(QStringLiteral("path")), header, rows))
-        emit signalsMessage(tr("Success!"), InfoAudioSuccess);
-    else
-        emit signalsMessage(tr("Failed To Export Excel!"), InfoAudioError);
+    const bool ok = writeWorkbook(taskInput().string(QStringLiteral("path")), header, rows);
+    const QString outcome = ok ? tr("Success!") : tr("Failed To Export Excel!");
+    // The dialog stays open after the export: its line tells the outcome
+    // (the snackbar message is gone after a moment).
+    QMetaObject::invokeMethod(statusLabel, "setText", Qt::QueuedConnection, Q_ARG(QString, outcome));
+    emit signalsMessage(outcome, ok ? InfoAudioSuccess : InfoAudioError);
 }
