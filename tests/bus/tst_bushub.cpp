@@ -4,7 +4,7 @@
 #include "TestApp.h"
 
 #include "core/BroadcastSocket.h"
-#include "core/BusArrival.h"
+#include "core/FrameAcceptor.h"
 #include "core/BusFrame.h"
 #include "core/Globals.h"
 
@@ -173,14 +173,13 @@ void TestBusHub::arrivalAcceptor()
     gl_net_style = 1;
     QVERIFY(gl_socket.parseHostName(QStringLiteral("127.0.0.9")));
     gl_net_style = 0;
-    const auto a = BusArrival::accept(gl_socket, reinterpret_cast<const quint8 *>(bytes.constData()), bytes.size(),
-                                      QHostAddress(sender), 6000);
+    const auto a = FrameAcceptor::accept(gl_socket, reinterpret_cast<const quint8 *>(bytes.constData()),
+                                         bytes.size(), QHostAddress(sender), 6000);
     QCOMPARE(a.has_value(), accepted);
     if (accepted) {
         bytes[17] = 0;                            // the arrival holds its own copy
-        QVERIFY(a->from(1, 20));
-        QVERIFY(a->is(0xE3E0));
-        QCOMPARE(a->view().data(), QByteArray("\x01\x02"));
+        QVERIFY(FrameFilter().from(1, 20).op(0xE3E0).matches(*a));
+        QCOMPARE(a->data(), QByteArray("\x01\x02"));
         QCOMPARE(a->sender().toString(), sender);
     }
 }
