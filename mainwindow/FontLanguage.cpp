@@ -1,5 +1,6 @@
 #include "FontLanguage.h"
 
+#include "core/Shutdown.h"
 #include "core/BroadcastSocket.h"
 #include "core/Config.h"
 #include "core/Globals.h"
@@ -56,15 +57,7 @@ bool systemStarter(const QString &program, const QStringList &arguments)
 // normal end, so nothing is left half written.
 void systemEnder(int status)
 {
-    if (gl_thread.isRunning()) {
-        gl_thread.requestInterruption();
-        gl_thread.quit();
-        gl_thread.wait();
-    }
-    gl_socket.closeSocket();
-    gl_serial.closePort();
-    gl_backupSqlite3db.close();
-    gl_sqlite3db.close();
+    closeSharedResources();
     std::fflush(nullptr);
     std::_Exit(status);
 }

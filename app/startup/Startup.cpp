@@ -8,6 +8,7 @@
 #include "core/LanguageFont.h"
 #include "core/SerialPort.h"
 #include "core/SharedRecords.h"
+#include "core/Shutdown.h"
 #include "database/CppSQLite3DB.h"
 #include "database/DatabaseInit.h"
 #include "project/ProjectForApp.h"
@@ -92,13 +93,5 @@ void startUp()
 
 void shutDown()
 {
-    if (gl_thread.isRunning()) {
-        gl_thread.requestInterruption();
-        gl_thread.quit();
-        gl_thread.wait();
-    }
-    gl_socket.closeSocket();
-    gl_serial.closePort();
-    gl_backupSqlite3db.close();
-    gl_sqlite3db.close();
+    closeSharedResources();
 }
