@@ -4,6 +4,8 @@
 #include "Globals.h"
 #include "NumericHelpers.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -78,6 +80,11 @@ bool getFirmwareVersion(int subnet, int device, unsigned int deviceType, QString
                         bool *hardwareMark)
 {
     if (!simpleRequest(0xEFFD, subnet, device)) {
+        // A read that the tool itself stopped (another window started its
+        // work) says nothing about the device: it keeps its status.
+        QThread *current = QThread::currentThread();
+        if (current && current->isInterruptionRequested())
+            return false;
         emit gl_socket.signalsUpdateStatus(quint8(subnet), quint8(device), quint16(deviceType), false);
         setOnlineStatus(subnet, device, 0);
         return false;
