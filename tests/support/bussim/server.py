@@ -7,6 +7,7 @@ import selectors
 import socket
 import threading
 import time
+import traceback
 
 from .device import Device
 from .frames import build_standard, parse_standard, stream_frame_size
@@ -41,7 +42,10 @@ class Bus:
         self.clients = []
         self.sel = selectors.DefaultSelector()
         self.udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-        self.udp.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        if udp_port:
+            # Sharing a fixed bus port (6000) with the tool; a port the
+            # system picks must stay this simulator's alone.
+            self.udp.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.udp.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
         self.udp.bind((host, udp_port))
         self.sel.register(self.udp, selectors.EVENT_READ, self._on_udp)
@@ -88,7 +92,10 @@ class Bus:
             for fn in due:
                 fn()
             for key, _ in self.sel.select(max(0.0, wait)):
-                key.data(key.fileobj)
+                try:
+                    key.data(key.fileobj)
+                except Exception:      # one bad event never ends the simulator
+                    traceback.print_exc()
 
     # -- transport ------------------------------------------------------
     def _record(self, direction, transport, data, peer=None):
@@ -116,9 +123,12 @@ class Bus:
         conn, peer = sock.accept()
         conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         client = {"sock": conn, "buf": b"", "peer": peer}
-        self.clients.append(client)
-        self.last_peer = ("tcp", client)
-        self.sel.register(conn, selectors.EVENT_READ, lambda s, c=client: self._on_tcp(c))
+        # Under the lock: a "drop_tcp" from the control thread sees the
+        # client either not yet at all or registered in full.
+        with self.lock:
+            self.clients.append(client)
+            self.last_peer = ("tcp", client)
+            self.sel.register(conn, selectors.EVENT_READ, lambda s, c=client: self._on_tcp(c))
 
     def _on_tcp(self, client):
         try:
