@@ -354,8 +354,13 @@ bool BroadcastSocket::createSocket()
         }
         udpSocket = new QUdpSocket(this);
         connect(udpSocket, &QUdpSocket::readyRead, this, &BroadcastSocket::readyRead);
-        if (!udpSocket->bind(QHostAddress::AnyIPv4, m_endpoints.bindPort,
-                             QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        // The bus port is shared with other programs on the machine; a port
+        // the system picks (0, in tests) must be ours alone, or a reply could
+        // reach another socket that asked to share.
+        const QUdpSocket::BindMode mode = m_endpoints.bindPort != 0
+            ? (QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)
+            : QUdpSocket::DefaultForPlatform;
+        if (!udpSocket->bind(QHostAddress::AnyIPv4, m_endpoints.bindPort, mode)) {
             emit networkChanged(false, QString::asprintf("failed to bind %d!", int(m_endpoints.bindPort)));
             udpSocket->deleteLater();
             udpSocket = nullptr;

@@ -1,3 +1,4 @@
+// VOQ_TEST_RUN_SERIAL: adds and removes addresses on the namespace's loopback, which every other test shares.
 // The link's transports against the simulated bus on loopback: UDP with a
 // destination setting (mode 0), router address (mode 2), relay server over
 // TCP (mode 1) with coalesced and split frames, and the failure texts.

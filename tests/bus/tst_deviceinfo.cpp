@@ -1,3 +1,4 @@
+// VOQ_TEST_RUN_SERIAL: adds and removes addresses on the namespace's loopback, which every other test shares.
 // Device-information operations against simulated devices, the device list
 // rows they change (read back with the sqlite3 tool), the hub signals they
 // emit (delivered in the GUI thread) and the version parse rules.
