@@ -387,11 +387,14 @@ void TestMenuCommands::exportWritesWorkbook()
     runner.onExec = [&](QDialog *d) {
         auto *dlg = qobject_cast<ExcelDlg *>(d);
         QVERIFY(dlg);
-        connect(dlg, &ExcelDlg::signalsMessage, [&](QString t, InfoAudioType) { messages << t; });
+        // Delivered in this (the GUI) thread, whatever thread emits it.
+        connect(dlg, &ExcelDlg::signalsMessage, dlg, [&](QString t, InfoAudioType) { messages << t; });
         // The rows were copied when the export started: changing the live
         // list now does not reach the file.
         table.item(0, 3)->setText(QStringLiteral("CHANGED"));
-        QTRY_VERIFY_WITH_TIMEOUT(!dlg->threadRunning(), 10000);
+        // The export has ended once it has told its outcome (the worker may
+        // not even have started when this runs).
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty() && !dlg->threadRunning(), 10000);
         d->reject();
     };
     MenuCommands::exportExcel(nullptr, &table, [&](const QString &t, InfoAudioType) { messages << t; });
