@@ -121,13 +121,7 @@ void TestDeviceInfo::init()
 
 QString TestDeviceInfo::sql(const QString &query)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/sqlite3"), {toolDatabasePath(), query});
-    p.waitForFinished(10000);
-    QString out = QString::fromUtf8(p.readAllStandardOutput());
-    if (out.endsWith(QLatin1Char('\n')))
-        out.chop(1);
-    return out;
+    return voqtest::sqliteCli(toolDatabasePath(), query);
 }
 
 void TestDeviceInfo::firmwareVersionParse_data()

@@ -200,10 +200,7 @@ void TestAirConditioner::cleanupTestCase()
 
 QString TestAirConditioner::sql(const QString &query)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/sqlite3"), {toolDatabasePath(), query});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return voqtest::sqliteCli(toolDatabasePath(), query).trimmed();
 }
 
 bool TestAirConditioner::read(AirConditioner &panel)

@@ -159,10 +159,7 @@ void TestFloorHeater::cleanupTestCase()
 
 QString TestFloorHeater::sql(const QString &query)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/sqlite3"), {toolDatabasePath(), query});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return voqtest::sqliteCli(toolDatabasePath(), query).trimmed();
 }
 
 bool TestFloorHeater::read(FloorHeater &panel)

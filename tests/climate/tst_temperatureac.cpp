@@ -110,10 +110,7 @@ void TestTemperatureAc::cleanup()
 
 QString TestTemperatureAc::sql(const QString &query)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/sqlite3"), {toolDatabasePath(), query});
-    p.waitForFinished(10000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return voqtest::sqliteCli(toolDatabasePath(), query).trimmed();
 }
 
 QList<Sent> TestTemperatureAc::capture(const std::function<void()> &action)

@@ -43,11 +43,7 @@ const QVector<TableSeeder> kTestSeeders = {
 
 QString sqliteCli(const QString &file, const QString &sql)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/sqlite3"), {file, sql});
-    if (!p.waitForFinished(20000))
-        return QStringLiteral("<timeout>");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return voqtest::sqliteCli(file, sql).trimmed();
 }
 
 // A create statement as SQLite keeps it in sqlite_master.

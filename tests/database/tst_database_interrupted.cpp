@@ -59,10 +59,7 @@ int runChild(const QString &folder)
 
 QString sqliteCli(const QString &file, const QString &sql)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/sqlite3"), {file, sql});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return voqtest::sqliteCli(file, sql).trimmed();
 }
 
 } // namespace

@@ -155,13 +155,7 @@ void TestGeneralPage::cleanup()
 
 QString TestGeneralPage::sql(const QString &query)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/sqlite3"), {toolDatabasePath(), query});
-    p.waitForFinished(10000);
-    QString out = QString::fromUtf8(p.readAllStandardOutput());
-    if (out.endsWith(QLatin1Char('\n')))
-        out.chop(1);
-    return out;
+    return voqtest::sqliteCli(toolDatabasePath(), query);
 }
 
 GeneralTemplate1 *TestGeneralPage::openPage(int device)

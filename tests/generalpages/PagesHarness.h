@@ -209,11 +209,7 @@ inline void waitIdle(MyDialog *page)
 // Rows of a query on the tool database, by the sqlite3 shell ("a|b" lines).
 inline QStringList shell(const QString &sql)
 {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {gl_sqlite3db.dbName(), sql});
-    p.waitForFinished(10000);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+    return voqtest::sqliteRows(gl_sqlite3db.dbName(), sql);
 }
 
 } // namespace gptest

@@ -19,11 +19,7 @@ namespace {
 // Rows of a query as the sqlite3 shell prints them ("a|b|c" lines).
 QStringList shell(const QString &sql)
 {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {gl_sqlite3db.dbName(), sql});
-    p.waitForFinished(10000);
-    const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+    return voqtest::sqliteRows(gl_sqlite3db.dbName(), sql);
 }
 
 void exec(const QString &sql)

@@ -34,11 +34,7 @@ namespace {
 
 QString sqlite(const QString &sql)
 {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {toolDatabasePath(), sql});
-    if (!p.waitForFinished(10000))
-        return QStringLiteral("<sqlite3 did not finish>");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return voqtest::sqliteCli(toolDatabasePath(), sql).trimmed();
 }
 
 // Runs every dialog through a function of the test; records the save-file

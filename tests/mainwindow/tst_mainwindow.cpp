@@ -75,11 +75,7 @@ public:
 // Runs a statement with the sqlite3 program on the tool database.
 QString sqlite(const QString &sql)
 {
-    QProcess p;
-    p.start(QStringLiteral("sqlite3"), {toolDatabasePath(), sql});
-    if (!p.waitForFinished(10000))
-        return QStringLiteral("<sqlite3 did not finish>");
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    return voqtest::sqliteCli(toolDatabasePath(), sql).trimmed();
 }
 
 void putOnline(int subnet, int device, int type, const QString &model, const QString &remark, const QString &desc,

@@ -34,6 +34,24 @@ bool runPython(const QString &script, const QStringList &args, QString *out, QSt
     return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+QString sqliteCli(const QString &file, const QString &sql)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/sqlite3"), {file, sql});
+    if (!p.waitForFinished(20000))
+        return QStringLiteral("<sqlite3 did not finish>");
+    QString out = QString::fromUtf8(p.readAllStandardOutput());
+    if (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    return out;
+}
+
+QStringList sqliteRows(const QString &file, const QString &sql)
+{
+    const QString out = sqliteCli(file, sql).trimmed();
+    return out.isEmpty() ? QStringList() : out.split(QLatin1Char('\n'));
+}
+
 namespace {
 QMutex s_logMutex;
 QStringList s_lines;

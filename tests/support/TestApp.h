@@ -19,6 +19,13 @@ void startCore();
 // standard output, or fails the calling test through the returned flag.
 bool runPython(const QString &script, const QStringList &args, QString *out, QString *err = nullptr);
 
+// Runs one statement with the sqlite3 program on a database file and returns
+// what it printed, without the final newline ("a|b" lines), or
+// "<sqlite3 did not finish>". An independent reader of the tool's files.
+QString sqliteCli(const QString &file, const QString &sql);
+// The same, split into its lines (no line for an empty result).
+QStringList sqliteRows(const QString &file, const QString &sql);
+
 // Collects debug and warning messages while it lives.
 class LogCapture
 {
