@@ -300,11 +300,12 @@ void TestBusTransport::relayDroppedConnection()
     BroadcastSocket link;
     QVERIFY(openRelay(link));
     QSignalSpy changed(&link, &BroadcastSocket::networkChanged);
-    // Dropped once the simulator has accepted the connection.
-    int dropped = 0;
-    QTRY_VERIFY((dropped += m_sim.command({{"cmd", "drop_tcp"}}).value(QStringLiteral("dropped")).toInt()) > 0);
-    QCOMPARE(dropped, 1);
-    QTRY_COMPARE(changed.size(), 1);
+    // The simulator may not have accepted the connection yet, and it may
+    // still hold a connection of an earlier case that it has not seen
+    // closing: drop what it holds until the link has seen its own drop.
+    QTRY_VERIFY_WITH_TIMEOUT((m_sim.command({{"cmd", "drop_tcp"}}), changed.size() > 0), 10000);
+    QTest::qWait(50);
+    QCOMPARE(changed.size(), 1);
     QCOMPARE(changed[0][0].toBool(), false);
     QCOMPARE(changed[0][1].toString(), QStringLiteral("disconnect from 127.0.0.1!"));
     // A request on the dropped link sends nothing and times out.
