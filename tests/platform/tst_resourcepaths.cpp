@@ -59,12 +59,12 @@ void TestResourcePaths::pathResolves_data()
     };
     for (const char *p : files)
         QTest::newRow(p) << QString::fromUtf8(p) << false;
-    // One compiled translation per language source.
+    // One compiled translation per language folder of .ts sources.
     const QDir languages(QStringLiteral(VOQ_TEST_SOURCE_DIR "/../resources/language"));
-    const QStringList sources = languages.entryList({QStringLiteral("*.ts")});
-    QVERIFY(sources.contains(QStringLiteral("english.ts")));
-    for (const QString &ts : sources) {
-        const QString p = QStringLiteral(":/myImages/language/") + QFileInfo(ts).completeBaseName() + ".qm";
+    const QStringList folders = languages.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(folders.contains(QStringLiteral("english")));
+    for (const QString &lang : folders) {
+        const QString p = QStringLiteral(":/myImages/language/") + lang + ".qm";
         QTest::newRow(qPrintable(p)) << p << false;
     }
 }
