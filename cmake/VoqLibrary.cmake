@@ -1,10 +1,13 @@
-# voq_library(<target> [DEPS <targets...>])
-# Builds every .cpp/.h below the calling folder (recursively, except folders
-# that own a CMakeLists.txt of their own) into a static library.
+# voq_library(<target> [SUBDIR <dir>] [EXCLUDE <dirs...>] [DEPS <targets...>])
+# Builds every .cpp/.h below the calling folder (or below its SUBDIR),
+# recursively except the EXCLUDE folders, into a static library.
 function(voq_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "SUBDIR" "DEPS;EXCLUDE" ${ARGN})
+  set(_root ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_SUBDIR)
+    set(_root ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_SUBDIR})
+  endif()
+  file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS ${_root}/*.cpp ${_root}/*.h)
   foreach(_ex ${ARG_EXCLUDE})
     list(FILTER _srcs EXCLUDE REGEX "${CMAKE_CURRENT_SOURCE_DIR}/${_ex}/")
   endforeach()
@@ -14,7 +17,7 @@ function(voq_library target)
     set(_srcs ${_stub})
   endif()
   add_library(${target} STATIC ${_srcs})
-  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${_root} ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC
       Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Network Qt5::SerialPort Qt5::Sql
       Qt5::Xml Qt5::Multimedia Qt5::Charts QuaZip::QuaZip ${ARG_DEPS})

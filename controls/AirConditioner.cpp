@@ -1,6 +1,6 @@
 #include "AirConditioner.h"
 
-#include "core/BusTimeouts.h"
+#include "core/bus/BusTimeouts.h"
 #include "core/Globals.h"
 
 #include <QThread>

@@ -1,10 +1,10 @@
 #include "ClimatePanelBase.h"
 
-#include "core/BusFrame.h"
-#include "core/FrameAcceptor.h"
+#include "core/bus/BusFrame.h"
+#include "core/bus/FrameAcceptor.h"
 #include "core/Globals.h"
-#include "core/ThreadLabel.h"
-#include "core/ThreadSlider.h"
+#include "core/widgets/ThreadLabel.h"
+#include "core/widgets/ThreadSlider.h"
 #include "database/CppSQLite3DB.h"
 
 #include <QCoreApplication>

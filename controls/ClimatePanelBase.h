@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AcRecords.h"
-#include "core/FloorHeatRecords.h"
+#include "core/records/AcRecords.h"
+#include "core/records/FloorHeatRecords.h"
 
 #include <QByteArray>
 #include <QHostAddress>

@@ -1,7 +1,7 @@
 #include "CurtainCtrl.h"
 
 #include "core/Globals.h"
-#include "core/ThreadLabel.h"
+#include "core/widgets/ThreadLabel.h"
 
 #include <QEvent>
 #include <QFrame>

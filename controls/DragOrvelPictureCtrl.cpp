@@ -2,8 +2,8 @@
 
 #include "core/Globals.h"
 #include "core/NumericHelpers.h"
-#include "core/Prompts.h"
-#include "core/ThreadLabel.h"
+#include "core/tasks/Prompts.h"
+#include "core/widgets/ThreadLabel.h"
 
 #include <QFrame>
 #include <QGridLayout>

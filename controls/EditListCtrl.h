@@ -13,7 +13,7 @@
 #include <QIntValidator>
 #include <QRegExpValidator>
 
-#include "core/ThreadTableWidget.h"
+#include "core/widgets/ThreadTableWidget.h"
 
 class QLineEdit;
 class QTimer;

@@ -1,9 +1,9 @@
 #include "FloorHeater.h"
 
-#include "core/BusTimeouts.h"
+#include "core/bus/BusTimeouts.h"
 #include "core/Globals.h"
-#include "core/ThreadLabel.h"
-#include "core/ThreadSlider.h"
+#include "core/widgets/ThreadLabel.h"
+#include "core/widgets/ThreadSlider.h"
 
 #include <QGridLayout>
 

@@ -6,7 +6,7 @@
 #include "ScrollBar.h"
 #include "TimeCtrl.h"
 #include "TimeCtrlEx.h"
-#include "core/Prompts.h"
+#include "core/tasks/Prompts.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/ThreadTableWidget.h"
+#include "core/widgets/ThreadTableWidget.h"
 
 class QLineEdit;
 

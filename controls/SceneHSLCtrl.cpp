@@ -2,7 +2,7 @@
 
 #include "CellText.h"
 #include "core/NumericHelpers.h"
-#include "core/Prompts.h"
+#include "core/tasks/Prompts.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "Config.h"
+#include "core/Config.h"
 
-#include "BroadcastSocket.h"
-#include "Globals.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/Globals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,12 +37,6 @@ void ensureFolder(const QString &path)
 }
 
 } // namespace
-
-void makeOwnerOnly(const QString &path)
-{
-    if (QFile::exists(path))
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-}
 
 QString settingsFilePath()
 {

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include "core/base/OwnerOnly.h"
+
 // Settings store (per-user INI, addressed by the organisation and application
 // names) and the key store (a native settings file under the home folder).
 // Every call opens the store, does its one read or write and closes it.
@@ -44,8 +46,6 @@ constexpr char kHomepageSecurityCodeKey[] = "default_security_pwd";
 constexpr int kShippedHomepageUnlockCode = 5807;
 constexpr int kShippedHomepageSecurityCode = 3162;
 
-// Restricts a file the user's secrets live in to its owner.
-void makeOwnerOnly(const QString &path);
 
 class MachineInfo : public QObject
 {

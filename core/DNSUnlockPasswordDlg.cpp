@@ -1,7 +1,7 @@
-#include "DNSUnlockPasswordDlg.h"
+#include "core/DNSUnlockPasswordDlg.h"
 
-#include "Config.h"
-#include "Prompts.h"
+#include "core/Config.h"
+#include "core/tasks/Prompts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

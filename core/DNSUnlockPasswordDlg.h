@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,6 +1,6 @@
-#include "FileHelpers.h"
+#include "core/FileHelpers.h"
 
-#include "Globals.h"
+#include "core/Globals.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "LanguageFont.h"
+#include "core/LanguageFont.h"
 
-#include "Globals.h"
+#include "core/Globals.h"
 
 #include <QApplication>
 #include <QFont>

@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QString>
 
+#include "core/records/RemarkField.h"
+
 struct tagCOLOR_RGB
 {
     unsigned char red;
@@ -48,18 +50,8 @@ QString byteToDecimal(const unsigned char *bytes, unsigned int count, const QStr
 int hexToByte(const QString &text, unsigned char *out, QChar separator, int capacity);
 int decimalToByte(const QString &text, unsigned char *out, QChar separator, int capacity);
 
-// Copies a device text: trailing 0xFF bytes are dropped; with stopAtNonPrintable
-// the copy ends at the first byte outside 32..126. Writes no terminating NUL
-// (pass a zeroed destination of length + 1 bytes). Returns the bytes copied.
-int letterFilter(unsigned char *dest, const unsigned char *src, int length, bool stopAtNonPrintable);
 
-// A fixed-size device text field: the UTF-8 form of text cut to at most n
-// bytes at a character boundary (never inside a multi-byte character) and
-// padded with zero bytes to exactly n bytes.
-QByteArray utf8Field(const QString &text, int n);
-// Reads such a field back: trailing 0xFF bytes dropped, ends at the first
-// NUL, decoded as UTF-8.
-QString utf8FieldText(const unsigned char *field, int n);
+// letterFilter, utf8Field and utf8FieldText (device text fields): core/records/RemarkField.h
 
 // Device level <-> percentage. Minimum >= maximum gives -(minimum + 1).
 // convertPercent truncates to a whole percentage; percentConvertValue is not

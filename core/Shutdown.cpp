@@ -1,6 +1,6 @@
-#include "Shutdown.h"
+#include "core/Shutdown.h"
 
-#include "Globals.h"
+#include "core/Globals.h"
 
 void closeSharedResources()
 {

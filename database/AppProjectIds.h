@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/Globals.h"
+#include "core/base/Globals.h"
+#include "database/CppSQLite3DB.h"
 
 class CppSQLite3DB;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Globals.h"
+#include "core/base/Globals.h"
+#include "database/CppSQLite3DB.h"
 
 class CppSQLite3DB;
 

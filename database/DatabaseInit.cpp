@@ -4,8 +4,9 @@
 #include "CppSQLite3DB.h"
 #include "QueryHelpers.h"
 #include "Schema.h"
-#include "core/Config.h"
-#include "core/Globals.h"
+#include "core/base/OwnerOnly.h"
+#include "core/base/Globals.h"
+#include "database/CppSQLite3DB.h"
 
 #include <QDate>
 #include <QFile>

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QVariant>
 
-#include "core/Globals.h"
+#include "core/base/Globals.h"
+#include "database/CppSQLite3DB.h"
 
 class CppSQLite3DB;
 

@@ -2,7 +2,8 @@
 
 #include "CppSQLite3DB.h"
 #include "QueryHelpers.h"
-#include "core/Globals.h"
+#include "core/base/Globals.h"
+#include "database/CppSQLite3DB.h"
 
 #include <QFileInfo>
 

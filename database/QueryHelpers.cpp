@@ -1,7 +1,8 @@
 #include "QueryHelpers.h"
 
 #include "CppSQLite3DB.h"
-#include "core/Globals.h"
+#include "core/base/Globals.h"
+#include "database/CppSQLite3DB.h"
 
 #include <QSqlRecord>
 

@@ -3,11 +3,11 @@
 #include "PageRegistry.h"
 #include "pages/RadarConfigTemplate0.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Config.h"
-#include "core/DeviceInfo.h"
+#include "core/bus/DeviceInfo.h"
 #include "core/Globals.h"
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

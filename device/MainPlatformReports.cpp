@@ -3,7 +3,7 @@
 // and the serial modes of the IP gateways and bus converters.
 #include "MainPlatform.h"
 
-#include "core/DeviceInfo.h"
+#include "core/bus/DeviceInfo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 // Stands in for a page class whose family has not been built yet: an empty
 // page with a short note. Its objectName is the class it stands for.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 // The tool's About box: name, version of the tool database it keeps, and an
 // OK button. The main window runs it modally and ignores the result.

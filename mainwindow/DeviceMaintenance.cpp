@@ -1,11 +1,11 @@
 #include "DeviceMaintenance.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/BusTimeouts.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusTimeouts.h"
 #include "core/DNSUnlockPasswordDlg.h"
 #include "core/Globals.h"
-#include "core/Prompts.h"
-#include "core/SortTableWidget.h"
+#include "core/tasks/Prompts.h"
+#include "core/widgets/SortTableWidget.h"
 
 #include <QCoreApplication>
 #include <QTableWidgetItem>

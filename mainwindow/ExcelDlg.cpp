@@ -1,6 +1,6 @@
 #include "ExcelDlg.h"
 
-#include "core/SortTableWidget.h"
+#include "core/widgets/SortTableWidget.h"
 
 #include <QDialogButtonBox>
 #include <QFile>

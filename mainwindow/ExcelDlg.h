@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 #include <QList>
 #include <QStringList>

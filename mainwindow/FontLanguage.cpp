@@ -1,11 +1,11 @@
 #include "FontLanguage.h"
 
 #include "core/Shutdown.h"
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Config.h"
 #include "core/Globals.h"
 #include "core/LanguageFont.h"
-#include "core/Prompts.h"
+#include "core/tasks/Prompts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 // Address manager. addressChanged is false at construction; the dialog's
 // address-change tasks set it once they changed device addresses, and the

@@ -12,8 +12,8 @@
 #include "SearchDlg.h"
 #include "ZigbeeGatewayDlg.h"
 
-#include "core/Prompts.h"
-#include "core/SortTableWidget.h"
+#include "core/tasks/Prompts.h"
+#include "core/widgets/SortTableWidget.h"
 
 #include <QCoreApplication>
 #include <QDialog>

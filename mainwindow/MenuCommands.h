@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/InfoAudioType.h"
+#include "core/records/InfoAudioType.h"
 
 #include <QDateTime>
 #include <QString>

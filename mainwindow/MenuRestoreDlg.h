@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 // Flash restore of a device. The restore itself comes with the bus tools;
 // this form only opens and closes.

@@ -1,7 +1,7 @@
 #include "NetworkLogin.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/BusFrame.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusFrame.h"
 #include "core/Config.h"
 #include "core/Globals.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TaskInput.h"
+#include "core/tasks/TaskInput.h"
 
 #include <QByteArray>
 #include <QString>

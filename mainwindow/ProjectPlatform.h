@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyMainWindow.h"
+#include "core/tasks/MyMainWindow.h"
 
 // The app-project editor, a window of its own beside the main window. The
 // opener sets the attribute that deletes it when closed, watches its

@@ -1,7 +1,7 @@
 #include "SearchDlg.h"
 
 #include "core/Globals.h"
-#include "core/SortTableWidget.h"
+#include "core/widgets/SortTableWidget.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

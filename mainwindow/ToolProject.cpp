@@ -2,9 +2,9 @@
 
 #include "core/Config.h"
 #include "core/Globals.h"
-#include "core/MyMainWindow.h"
-#include "core/Prompts.h"
-#include "core/TaskInput.h"
+#include "core/tasks/MyMainWindow.h"
+#include "core/tasks/Prompts.h"
+#include "core/tasks/TaskInput.h"
 #include "database/AppProjectIds.h"
 #include "database/CppSQLite3DB.h"
 #include "database/DatabaseClear.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyMainWindow.h"
+#include "core/tasks/MyMainWindow.h"
 #include "NetworkLogin.h"
 
 #include <QHostAddress>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 // Upgrade tool of the Zigbee Wi-Fi gateways. The upgrade itself comes with
 // the gateway tools; this form only opens and closes.

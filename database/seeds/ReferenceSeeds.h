@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/Globals.h"
+#include "core/base/Globals.h"
+#include "database/CppSQLite3DB.h"
 
 // The seeders of the sixteen reference tables, each named after its table.
 // Each empties its table and inserts the table's fixed rows in their stored

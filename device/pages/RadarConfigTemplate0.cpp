@@ -1,6 +1,6 @@
 #include "RadarConfigTemplate0.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "GeneralPageBase.h"
 
 #include "core/Globals.h"
-#include "core/ThreadCheckBox.h"
+#include "core/widgets/ThreadCheckBox.h"
 
 #include <QMutexLocker>
 

@@ -5,8 +5,8 @@
 #include "records/GeneralProjectRows.h"
 
 #include "core/Globals.h"
-#include "core/ThreadComboBox.h"
-#include "core/ThreadLineEdit.h"
+#include "core/widgets/ThreadComboBox.h"
+#include "core/widgets/ThreadLineEdit.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -3,9 +3,9 @@
 #include "GeneralPageBase.h"
 #include "records/CurtainRecords.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
-#include "core/ThreadGroupBox.h"
+#include "core/widgets/ThreadGroupBox.h"
 
 #include <QGridLayout>
 #include <QPushButton>

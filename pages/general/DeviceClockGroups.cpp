@@ -3,15 +3,15 @@
 #include "GeneralPageBase.h"
 #include "GeneralRequest.h"
 
-#include "core/Clock.h"
-#include "core/ClockRecords.h"
+#include "core/tasks/Clock.h"
+#include "core/records/ClockRecords.h"
 #include "core/NumericHelpers.h"
-#include "core/TaskInput.h"
-#include "core/ThreadCheckBox.h"
-#include "core/ThreadDateEdit.h"
-#include "core/ThreadGroupBox.h"
-#include "core/ThreadLabel.h"
-#include "core/ThreadSpinBox.h"
+#include "core/tasks/TaskInput.h"
+#include "core/widgets/ThreadCheckBox.h"
+#include "core/widgets/ThreadDateEdit.h"
+#include "core/widgets/ThreadGroupBox.h"
+#include "core/widgets/ThreadLabel.h"
+#include "core/widgets/ThreadSpinBox.h"
 
 #include <QDateTime>
 #include <QGridLayout>

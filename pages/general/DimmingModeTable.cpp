@@ -5,8 +5,8 @@
 #include "records/DimmingRecords.h"
 
 #include "controls/MultiListCtrl.h"
-#include "core/TaskInput.h"
-#include "core/ThreadGroupBox.h"
+#include "core/tasks/TaskInput.h"
+#include "core/widgets/ThreadGroupBox.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

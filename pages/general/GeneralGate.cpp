@@ -1,6 +1,6 @@
 #include "GeneralGate.h"
 
-#include "core/DeviceInfo.h"
+#include "core/bus/DeviceInfo.h"
 
 #include <QList>
 

@@ -2,8 +2,8 @@
 
 #include "GeneralPageBase.h"
 
-#include "core/TaskInput.h"
-#include "core/ThreadGroupBox.h"
+#include "core/tasks/TaskInput.h"
+#include "core/widgets/ThreadGroupBox.h"
 
 #include <QGridLayout>
 

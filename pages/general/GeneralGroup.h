@@ -4,7 +4,7 @@
 #include "GeneralMessages.h"
 #include "GeneralTask.h"
 
-#include "core/InfoAudioType.h"
+#include "core/records/InfoAudioType.h"
 
 #include <QList>
 #include <QObject>

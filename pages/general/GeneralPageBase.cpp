@@ -3,14 +3,14 @@
 
 #include "GeneralGroup.h"
 
-#include "core/DeviceInfo.h"
+#include "core/bus/DeviceInfo.h"
 #include "core/Globals.h"
 #include "core/NumericHelpers.h"
-#include "core/TaskInput.h"
-#include "core/ThreadComboBox.h"
-#include "core/ThreadGroupBox.h"
-#include "core/ThreadLabel.h"
-#include "core/ThreadLineEdit.h"
+#include "core/tasks/TaskInput.h"
+#include "core/widgets/ThreadComboBox.h"
+#include "core/widgets/ThreadGroupBox.h"
+#include "core/widgets/ThreadLabel.h"
+#include "core/widgets/ThreadLineEdit.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

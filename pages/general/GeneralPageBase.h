@@ -5,7 +5,7 @@
 #include "GeneralTask.h"
 #include "NumericFieldRule.h"
 
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 
 #include <QByteArray>
 #include <QHash>

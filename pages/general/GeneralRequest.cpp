@@ -1,6 +1,6 @@
 #include "GeneralRequest.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
 
 #include <QVarLengthArray>

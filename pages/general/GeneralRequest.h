@@ -2,7 +2,7 @@
 
 #include "GeneralTask.h"
 
-#include "core/BusTimeouts.h"
+#include "core/bus/BusTimeouts.h"
 
 #include <QByteArray>
 #include <QtGlobal>

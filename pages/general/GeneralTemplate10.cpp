@@ -6,7 +6,7 @@
 #include "CurtainTestGroup.h"
 #include "GeneralProjectMessages.h"
 
-#include "core/ThreadLineEdit.h"
+#include "core/widgets/ThreadLineEdit.h"
 
 GeneralTemplate10::GeneralTemplate10(QWidget *parent)
     : GeneralPageBase(staticMetaObject, parent)

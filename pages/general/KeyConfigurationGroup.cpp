@@ -4,9 +4,9 @@
 #include "GeneralRequest.h"
 #include "records/SettingRecords.h"
 
-#include "core/TaskInput.h"
-#include "core/ThreadGroupBox.h"
-#include "core/ThreadLineEdit.h"
+#include "core/tasks/TaskInput.h"
+#include "core/widgets/ThreadGroupBox.h"
+#include "core/widgets/ThreadLineEdit.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,11 +3,11 @@
 #include "GeneralPageBase.h"
 #include "GeneralRequest.h"
 
-#include "core/DeviceInfo.h"
+#include "core/bus/DeviceInfo.h"
 #include "core/Globals.h"
-#include "core/TaskInput.h"
-#include "core/ThreadCheckBox.h"
-#include "core/ThreadGroupBox.h"
+#include "core/tasks/TaskInput.h"
+#include "core/widgets/ThreadCheckBox.h"
+#include "core/widgets/ThreadGroupBox.h"
 
 #include <QGridLayout>
 #include <QPushButton>

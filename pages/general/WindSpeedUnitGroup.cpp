@@ -4,9 +4,9 @@
 #include "GeneralRequest.h"
 #include "records/SettingRecords.h"
 
-#include "core/TaskInput.h"
-#include "core/ThreadGroupBox.h"
-#include "core/ThreadRadioButton.h"
+#include "core/tasks/TaskInput.h"
+#include "core/widgets/ThreadGroupBox.h"
+#include "core/widgets/ThreadRadioButton.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 
 #include "core/Globals.h"
 #include "core/NumericHelpers.h"
-#include "core/ThreadGroupBox.h"
-#include "core/ThreadLabel.h"
+#include "core/widgets/ThreadGroupBox.h"
+#include "core/widgets/ThreadLabel.h"
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // Frame layouts, CRC and the bounds of every received-frame check.
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/BusFrame.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusFrame.h"
 #include "core/Globals.h"
 
 #include <QRandomGenerator>

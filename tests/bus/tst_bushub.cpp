@@ -3,9 +3,9 @@
 // and dataIsComming delivered in the GUI thread with a private copy.
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/FrameAcceptor.h"
-#include "core/BusFrame.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/FrameAcceptor.h"
+#include "core/bus/BusFrame.h"
 #include "core/Globals.h"
 
 #include <QMetaMethod>

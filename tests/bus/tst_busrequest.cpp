@@ -3,9 +3,9 @@
 #include "BusSim.h"
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/BusFrame.h"
-#include "core/BusTimeouts.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusFrame.h"
+#include "core/bus/BusTimeouts.h"
 #include "core/Globals.h"
 
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 #include "BusSim.h"
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/BusFrame.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusFrame.h"
 #include "core/Globals.h"
 
 #include <QNetworkInterface>

@@ -7,9 +7,9 @@
 
 #include "app/startup/Startup.h"
 #include "database/DatabaseInit.h"
-#include "core/BroadcastSocket.h"
-#include "core/BusFrame.h"
-#include "core/DeviceInfo.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusFrame.h"
+#include "core/bus/DeviceInfo.h"
 #include "core/Globals.h"
 
 #include <QCoreApplication>

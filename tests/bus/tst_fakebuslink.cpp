@@ -4,9 +4,9 @@
 #include "BusSim.h"
 
 #include "app/startup/Startup.h"
-#include "core/BroadcastSocket.h"
-#include "core/BusTimeouts.h"
-#include "core/DeviceInfo.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusTimeouts.h"
+#include "core/bus/DeviceInfo.h"
 #include "core/Globals.h"
 
 #include <QtTest>

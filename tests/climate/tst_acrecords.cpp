@@ -2,7 +2,7 @@
 // well-formed, short and foreign replies (a refused reply leaves the record
 // as it was), every encoder against its exact bytes, the mirror texts and
 // the frame choice of both AC panels.
-#include "core/AcRecords.h"
+#include "core/records/AcRecords.h"
 
 #include <QtTest>
 

@@ -8,10 +8,10 @@
 #include "TestApp.h"
 
 #include "controls/AirConditioner.h"
-#include "core/BusFrame.h"
+#include "core/bus/BusFrame.h"
 #include "core/Globals.h"
-#include "core/ThreadLabel.h"
-#include "core/ThreadSlider.h"
+#include "core/widgets/ThreadLabel.h"
+#include "core/widgets/ThreadSlider.h"
 #include "database/DatabaseInit.h"
 
 #include <QProcess>

@@ -1,7 +1,7 @@
 // Floor-heating payloads as tables of bytes: range and status replies in
 // both numbered forms (a refused reply leaves the record as it was), the
 // Panel Control encoder and the frames the panel takes.
-#include "core/FloorHeatRecords.h"
+#include "core/records/FloorHeatRecords.h"
 
 #include <QtTest>
 

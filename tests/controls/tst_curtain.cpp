@@ -1,7 +1,7 @@
 // The curtain pad: which press emits which signal, the counted lift
 // position, and that every event still reaches the pictures.
 #include "controls/CurtainCtrl.h"
-#include "core/ThreadLabel.h"
+#include "core/widgets/ThreadLabel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -2,8 +2,8 @@
 // unchanged, and lists of the wrong size or with bad picture numbers.
 #include "controls/DragOrvelPictureCtrl.h"
 #include "core/NumericHelpers.h"
-#include "core/Prompts.h"
-#include "core/ThreadLabel.h"
+#include "core/tasks/Prompts.h"
+#include "core/widgets/ThreadLabel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -8,7 +8,7 @@
 #include "controls/ScrollBar.h"
 #include "controls/TimeCtrl.h"
 #include "controls/TimeCtrlEx.h"
-#include "core/Prompts.h"
+#include "core/tasks/Prompts.h"
 
 #include <QComboBox>
 #include <QLineEdit>

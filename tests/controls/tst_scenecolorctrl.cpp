@@ -2,7 +2,7 @@
 // the swatch colour, the colour chooser, and the colour-temperature steps.
 #include "controls/SceneHSLCtrl.h"
 #include "controls/SceneTemperatureCtrl.h"
-#include "core/Prompts.h"
+#include "core/tasks/Prompts.h"
 
 #include <QLabel>
 #include <QLineEdit>

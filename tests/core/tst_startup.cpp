@@ -3,7 +3,7 @@
 #include "TestApp.h"
 
 #include "app/startup/Startup.h"
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Config.h"
 #include "core/Globals.h"
 

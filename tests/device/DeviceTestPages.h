@@ -3,9 +3,9 @@
 // Pages that count what the device window does to them, and a registry
 // that serves them for every page class.
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
-#include "core/TaskHost.h"
+#include "core/tasks/TaskHost.h"
 #include "device/MainPlatform.h"
 #include "device/PageRegistry.h"
 #include "device/PlaceholderPage.h"

@@ -5,7 +5,7 @@
 // (sevo IR emitter type, jux hardware variant, IP gateway serial modes).
 #include "TestApp.h"
 
-#include "core/DeviceInfo.h"
+#include "core/bus/DeviceInfo.h"
 #include "device/HandlerTable.h"
 #include "device/MainPlatform.h"
 #include "device/PageRegistry.h"

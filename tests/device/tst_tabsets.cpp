@@ -4,7 +4,7 @@
 #include "pages/general/GeneralPages.h"
 #include "TestApp.h"
 
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 #include "device/HandlerTable.h"
 #include "device/MainPlatform.h"
 #include "device/PageRegistry.h"

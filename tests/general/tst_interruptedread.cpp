@@ -5,8 +5,8 @@
 #include "BusSim.h"
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/DeviceInfo.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/DeviceInfo.h"
 #include "core/Globals.h"
 
 #include <QCoreApplication>

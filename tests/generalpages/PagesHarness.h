@@ -7,9 +7,9 @@
 #include "TestApp.h"
 #include "worker/WorkerTestSeams.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
-#include "core/MyDialog.h"
+#include "core/tasks/MyDialog.h"
 #include "database/CppSQLite3DB.h"
 
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 // time bytes are still taken), the write with its year and weekday bytes,
 // daylight saving and time broadcasting, and replies that are refused or
 // too short (the record stays as it was).
-#include "core/ClockRecords.h"
+#include "core/records/ClockRecords.h"
 
 #include <QtTest>
 

@@ -5,8 +5,8 @@
 // device or the database refuses.
 #include "PagesHarness.h"
 
-#include "core/ThreadComboBox.h"
-#include "core/ThreadLineEdit.h"
+#include "core/widgets/ThreadComboBox.h"
+#include "core/widgets/ThreadLineEdit.h"
 #include "pages/general/CurtainRoomOption.h"
 #include "pages/general/CurtainTestGroup.h"
 #include "pages/general/GeneralTemplate10.h"

@@ -6,8 +6,8 @@
 #include "PagesHarness.h"
 
 #include "controls/MultiListCtrl.h"
-#include "core/ThreadGroupBox.h"
-#include "core/ThreadLabel.h"
+#include "core/widgets/ThreadGroupBox.h"
+#include "core/widgets/ThreadLabel.h"
 #include "pages/general/DimmingModeTable.h"
 #include "pages/general/GeneralTemplate2.h"
 #include "pages/general/WorkingStatusGroup.h"

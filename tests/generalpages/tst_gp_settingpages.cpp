@@ -4,9 +4,9 @@
 // edits, and the checks before a save.
 #include "PagesHarness.h"
 
-#include "core/ThreadCheckBox.h"
-#include "core/ThreadLineEdit.h"
-#include "core/ThreadRadioButton.h"
+#include "core/widgets/ThreadCheckBox.h"
+#include "core/widgets/ThreadLineEdit.h"
+#include "core/widgets/ThreadRadioButton.h"
 #include "pages/general/BellRelayGroup.h"
 #include "pages/general/GeneralTemplate11.h"
 #include "pages/general/GeneralTemplate3.h"

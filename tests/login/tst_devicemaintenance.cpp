@@ -7,12 +7,12 @@
 #include "BusSim.h"
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Config.h"
 #include "core/DNSUnlockPasswordDlg.h"
 #include "core/Globals.h"
-#include "core/Prompts.h"
-#include "core/SortTableWidget.h"
+#include "core/tasks/Prompts.h"
+#include "core/widgets/SortTableWidget.h"
 #include "mainwindow/DeviceMaintenance.h"
 
 #include <QLineEdit>

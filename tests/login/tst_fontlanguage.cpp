@@ -5,10 +5,10 @@
 // whose new instance does not start.
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Config.h"
 #include "core/Globals.h"
-#include "core/Prompts.h"
+#include "core/tasks/Prompts.h"
 #include "mainwindow/FontLanguage.h"
 
 #include <QAction>

@@ -8,8 +8,8 @@
 
 #include "core/Config.h"
 #include "core/Globals.h"
-#include "core/Prompts.h"
-#include "core/SortTableWidget.h"
+#include "core/tasks/Prompts.h"
+#include "core/widgets/SortTableWidget.h"
 #include "database/DatabaseInit.h"
 #include "mainwindow/ConfigIdDlg.h"
 #include "mainwindow/Developer.h"

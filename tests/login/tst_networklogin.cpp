@@ -8,7 +8,7 @@
 #include "LoginStandIn.h"
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Config.h"
 #include "core/Globals.h"
 #include "mainwindow/NetworkLogin.h"

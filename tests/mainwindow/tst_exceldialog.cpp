@@ -3,7 +3,7 @@
 
 #include "TestApp.h"
 
-#include "core/SortTableWidget.h"
+#include "core/widgets/SortTableWidget.h"
 #include "mainwindow/ExcelDlg.h"
 
 #include <QDir>

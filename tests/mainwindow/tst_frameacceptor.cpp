@@ -3,9 +3,9 @@
 // listeners' filters, and listen() on a link's dataIsComming.
 #include "TestApp.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/BusFrame.h"
-#include "core/FrameAcceptor.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusFrame.h"
+#include "core/bus/FrameAcceptor.h"
 #include "core/Globals.h"
 
 #include <QtTest>

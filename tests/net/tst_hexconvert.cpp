@@ -3,7 +3,7 @@
 // hand-written records cover the result codes.
 #include "TestApp.h"
 
-#include "core/HexConvert.h"
+#include "core/services/HexConvert.h"
 
 #include <QFile>
 #include <QProcess>

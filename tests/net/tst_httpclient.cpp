@@ -3,7 +3,7 @@
 #include "TestApp.h"
 #include "net/HttpStandIn.h"
 
-#include "core/HttpClient.h"
+#include "core/services/HttpClient.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -3,8 +3,8 @@
 // a time) and the received file, also with curl as the sender.
 #include "TestApp.h"
 
-#include "core/HttpClient.h"
-#include "core/HttpServer.h"
+#include "core/services/HttpClient.h"
+#include "core/services/HttpServer.h"
 
 #include <QDir>
 #include <QElapsedTimer>

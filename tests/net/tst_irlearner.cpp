@@ -5,7 +5,7 @@
 #include "net/IrLearnerSim.h"
 
 #include "core/Globals.h"
-#include "core/SerialPort.h"
+#include "core/services/SerialPort.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

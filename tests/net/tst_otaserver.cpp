@@ -3,7 +3,7 @@
 // Content-Disposition name and the one-client rule.
 #include "TestApp.h"
 
-#include "core/OtaServer.h"
+#include "core/services/OtaServer.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,6 +1,6 @@
 #include "BusSim.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "FakeBusLink.h"
 
-#include "core/BusFrame.h"
+#include "core/bus/BusFrame.h"
 
 namespace voqtest {
 

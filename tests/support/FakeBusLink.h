@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
 
 #include <QByteArray>

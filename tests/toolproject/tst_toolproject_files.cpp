@@ -5,8 +5,8 @@
 
 #include "core/Config.h"
 #include "core/Globals.h"
-#include "core/MyMainWindow.h"
-#include "core/Prompts.h"
+#include "core/tasks/MyMainWindow.h"
+#include "core/tasks/Prompts.h"
 #include "database/CppSQLite3DB.h"
 #include "database/DatabaseInit.h"
 #include "database/QueryHelpers.h"

@@ -4,9 +4,9 @@
 // what was asked for, a prompt handler that records warnings and answers
 // dialog runs, and a clock the test moves by hand.
 
-#include "core/Clock.h"
-#include "core/Prompts.h"
-#include "core/Sound.h"
+#include "core/tasks/Clock.h"
+#include "core/tasks/Prompts.h"
+#include "core/tasks/Sound.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // selected rows, arrow keys and the left-button flag.
 #include "WorkerTestSeams.h"
 
-#include "core/SortTableWidget.h"
+#include "core/widgets/SortTableWidget.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>

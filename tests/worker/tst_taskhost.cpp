@@ -6,11 +6,11 @@
 #include "app/startup/Startup.h"
 #include "WorkerTestSeams.h"
 
-#include "core/BroadcastSocket.h"
+#include "core/bus/BroadcastSocket.h"
 #include "core/Config.h"
 #include "core/Globals.h"
-#include "core/MyDialog.h"
-#include "core/MyMainWindow.h"
+#include "core/tasks/MyDialog.h"
+#include "core/tasks/MyMainWindow.h"
 #include "platform/QProgressIndicator.h"
 #include "platform/QtMaterialSnackbar.h"
 

@@ -6,8 +6,8 @@
 //   2. with --sim, the simulated bus (python), as the tests use it.
 #include "BusSim.h"
 
-#include "core/BroadcastSocket.h"
-#include "core/BusFrame.h"
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusFrame.h"
 #include "core/Globals.h"
 
 #include <QCoreApplication>

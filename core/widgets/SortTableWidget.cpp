@@ -1,0 +1,145 @@
+#include "core/widgets/SortTableWidget.h"
+
+#include "core/tasks/Prompts.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScroller>
+
+SortTableWidget::SortTableWidget(QWidget *parent)
+    : QTableWidget(parent)
+{
+    setUp();
+}
+
+SortTableWidget::SortTableWidget(int rows, int columns, QWidget *parent)
+    : QTableWidget(rows, columns, parent)
+{
+    setUp();
+}
+
+void SortTableWidget::setUp()
+{
+    leftButtonPressed = false;
+    sortAllowed = true;
+    verticalHeader()->setVisible(false);
+    horizontalHeader()->setStretchLastSection(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setStyleSheet(QStringLiteral("QTableWidget{selection-background-color:blue;selection-color:white}"));
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SortTableWidget::sectionClicked);
+    connect(&sortTimer, &QTimer::timeout, this, &SortTableWidget::slotCloseSorting);
+    setSortingEnabled(false);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+    installEventFilter(this);
+}
+
+void SortTableWidget::setDynamicSort(bool allowed)
+{
+    sortAllowed = allowed;
+}
+
+QList<int> SortTableWidget::selectedRows()
+{
+    QList<int> rows;
+    int last = -1;
+    for (QTableWidgetItem *item : selectedItems()) {
+        const int row = item->tableWidget() ? item->row() : -1;
+        if (row != last) {
+            rows.append(row);
+            last = row;
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+bool isDecimalNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar ch : text) {
+        if (!ch.isDigit())
+            return false;
+    }
+    return true;
+}
+
+// A decimal number written in any script's digits, as an integer.
+qlonglong decimalValue(const QString &text)
+{
+    qlonglong value = 0;
+    for (const QChar ch : text)
+        value = value * 10 + ch.digitValue();
+    return value;
+}
+
+} // namespace
+
+void SortTableWidget::sectionClicked(int logicalIndex)
+{
+    if (!sortAllowed) {
+        Prompts::warning(this, tr("warning"), tr("The tableWidget doesn't support sorting!"), QMessageBox::Ok);
+        return;
+    }
+    if (logicalIndex < 0 || rowCount() == 0)
+        return;
+
+    bool numeric = true;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QTableWidgetItem *cell = item(row, logicalIndex);
+        if (!cell || !isDecimalNumber(cell->text())) {
+            numeric = false;
+            break;
+        }
+    }
+    if (numeric) {
+        // Replaced before sorting is switched on: with sorting on, every
+        // replaced cell would move its row while the loop walks the rows.
+        for (int row = 0; row < rowCount(); ++row) {
+            auto *number = new QTableWidgetItem;
+            number->setData(Qt::DisplayRole, decimalValue(item(row, logicalIndex)->text()));
+            setItem(row, logicalIndex, number);
+        }
+    }
+    // Sorts by the header's sort indicator, which the click has just moved
+    // to this column (ascending first, reversed on the next click).
+    setSortingEnabled(true);
+
+    emit listSectionClicked(logicalIndex);
+    sortTimer.start(100);
+}
+
+void SortTableWidget::slotCloseSorting()
+{
+    sortTimer.stop();
+    setSortingEnabled(false);
+}
+
+bool SortTableWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const int row = currentRow();
+        const int column = currentColumn();
+        if (key->key() == Qt::Key_Down) {
+            if (column >= 0 && row + 1 < rowCount())
+                emit itemClicked(item(row + 1, column));
+        } else if (key->key() == Qt::Key_Up) {
+            if (row > 0 && column >= 0)
+                emit itemClicked(item(row - 1, column));
+        }
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void SortTableWidget::mousePressEvent(QMouseEvent *event)
+{
+    leftButtonPressed = event->button() == Qt::LeftButton;
+    QTableWidget::mousePressEvent(event);
+}
