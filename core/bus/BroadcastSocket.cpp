@@ -395,7 +395,6 @@ void BroadcastSocket::closeSocket()
         tcpSocket = nullptr;
     }
     m_stream.clear();
-    m_streamSkip = 0;
 }
 
 bool BroadcastSocket::isValidAddress(QHostAddress sender)
@@ -557,32 +556,8 @@ void BroadcastSocket::drainUdp()
 
 void BroadcastSocket::cutTcpStream()
 {
-    for (;;) {
-        if (m_streamSkip > 0) {
-            const qint64 n = qMin<qint64>(m_streamSkip, m_stream.size());
-            m_stream.remove(0, int(n));
-            m_streamSkip -= n;
-            if (m_streamSkip > 0)
-                return;
-        }
-        const auto *p = reinterpret_cast<const quint8 *>(m_stream.constData());
-        const qint64 size = BusFrame::streamFrameSize(p, m_stream.size());
-        if (size < 0) {
-            m_stream.remove(0, 1);          // not a frame start: look one byte further
-            continue;
-        }
-        if (size == 0)
-            return;                         // more bytes needed
-        if (size > BusFrame::kBufferSize) {
-            m_streamSkip = size;            // never deliver more than a buffer holds
-            continue;
-        }
-        if (m_stream.size() < size)
-            return;
-        const QByteArray frame = m_stream.left(int(size));
-        m_stream.remove(0, int(size));
+    for (QByteArray frame = m_stream.next(); !frame.isEmpty(); frame = m_stream.next())
         deliver(frame, peerAddress, m_endpoints.tcpPort);
-    }
 }
 
 void BroadcastSocket::readyRead()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/bus/BusFrame.h"
+#include "core/bus/StreamCutter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -189,8 +190,7 @@ private:
     mutable QMutex m_lock;                 // sendBuff, the arrival queue, rawBuff, recvBuff takes
     QWaitCondition m_arrival;
     std::deque<QByteArray> m_queue;
-    QByteArray m_stream;                   // TCP bytes not yet cut into frames
-    qint64 m_streamSkip = 0;               // bytes of an oversized TCP frame still to drop
+    StreamCutter m_stream;                 // TCP bytes not yet cut into frames
     Responder m_responder;
 };
 

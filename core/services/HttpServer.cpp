@@ -22,15 +22,34 @@ QString headerValue(const QString &headerText, const QString &name)
     return QString();
 }
 
-// Decimal value of a header; a text that is no number gives 0.
-qint64 headerNumber(const QString &headerText, const QString &name)
+} // namespace
+
+qint64 HttpServer::headerNumber(const QString &headerText, const QString &name)
 {
     bool ok = false;
     const qint64 value = headerValue(headerText, name).toLongLong(&ok);
     return ok ? value : 0;
 }
 
-} // namespace
+HttpServer::HeadCheck HttpServer::examineHead(const QByteArray &head, QByteArray &headerBytes,
+                                              QByteArray &firstPiece)
+{
+    // The request must be a POST; anything else is dropped unanswered.
+    static const QByteArray post("POST");
+    if (!post.startsWith(head.left(post.size())))
+        return HeadCheck::NotPost;
+    const int end = head.indexOf("\r\n\r\n");
+    if (end < 0)
+        return head.size() > MaxHeaderBytes ? HeadCheck::TooLarge : HeadCheck::NeedMore;
+    if (end > MaxHeaderBytes)
+        return HeadCheck::TooLarge;
+    headerBytes = head.left(end);
+    const int nul = headerBytes.indexOf('\0');
+    if (nul >= 0)
+        headerBytes.truncate(nul);
+    firstPiece = head.mid(end + 4);
+    return HeadCheck::Complete;
+}
 
 HttpServer::HttpServer(QObject *parent)
     : QTcpServer(parent)
@@ -114,33 +133,24 @@ void HttpServer::readHeaders(QTcpSocket *socket, Connection &c)
 {
     c.head += socket->readAll();
 
-    // The request must be a POST; anything else is dropped unanswered.
-    static const QByteArray post("POST");
-    if (!post.startsWith(c.head.left(post.size()))) {
+    QByteArray headerBytes;
+    QByteArray firstPiece;
+    switch (examineHead(c.head, headerBytes, firstPiece)) {
+    case HeadCheck::NeedMore:
+        return;
+    case HeadCheck::NotPost:
         emit signalsReplyErrorString(tr("Invalid data."));
         c.state = State::Done;
         c.head.clear();
         socket->abort();
         return;
-    }
-    const int end = c.head.indexOf("\r\n\r\n");
-    if (end < 0) {
-        if (c.head.size() > MaxHeaderBytes) {
-            emit signalsReplyErrorString(tr("Invalid data."));
-            refuse(socket, c, "HTTP/1.1 431 Request Header Fields Too Large");
-        }
-        return;
-    }
-    if (end > MaxHeaderBytes) {
+    case HeadCheck::TooLarge:
         emit signalsReplyErrorString(tr("Invalid data."));
         refuse(socket, c, "HTTP/1.1 431 Request Header Fields Too Large");
         return;
+    case HeadCheck::Complete:
+        break;
     }
-    QByteArray headerBytes = c.head.left(end);
-    const int nul = headerBytes.indexOf('\0');
-    if (nul >= 0)
-        headerBytes.truncate(nul);
-    const QByteArray firstPiece = c.head.mid(end + 4);
     c.head.clear();
     startTransfer(socket, c, headerBytes, firstPiece);
 }

@@ -46,6 +46,14 @@ public:
     // The fixed answer to an accepted request.
     static QByteArray answer();
 
+    // The request head as received so far: not a POST, more bytes needed, a
+    // head beyond MaxHeaderBytes, or complete (the header block up to its
+    // first NUL, and the body bytes that came with it).
+    enum class HeadCheck { NeedMore, NotPost, TooLarge, Complete };
+    static HeadCheck examineHead(const QByteArray &head, QByteArray &headerBytes, QByteArray &firstPiece);
+    // Decimal value of a header (name case-insensitive); absent or no number: 0.
+    static qint64 headerNumber(const QString &headerText, const QString &name);
+
 signals:
     void signalsDownloadData(QByteArray data);
     void signalsReplyPercent(int percent);

@@ -181,7 +181,12 @@ void SerialPort::receive()
 SerialPort::Verdict SerialPort::examine(Wait kind, quint8 step)
 {
     QMutexLocker locker(&m_lock);
-    QByteArray &b = m_recvBuff;
+    return examineBuffer(m_recvBuff, kind, step, gl_socket.subId(), gl_socket.devId());
+}
+
+SerialPort::Verdict SerialPort::examineBuffer(QByteArray &b, Wait kind, quint8 step, quint8 ownSubnet,
+                                              quint8 ownDevice)
+{
     for (;;) {
         int firstCandidate = -1;
         int frameAt = -1;
@@ -220,7 +225,7 @@ SerialPort::Verdict SerialPort::examine(Wait kind, quint8 step)
         const auto *f = reinterpret_cast<const quint8 *>(b.constData());
         const int length = f[2];
         const quint16 op = quint16(f[7] << 8 | f[8]);
-        const bool toUs = f[9] == gl_socket.subId() && f[10] == gl_socket.devId();
+        const bool toUs = f[9] == ownSubnet && f[10] == ownDevice;
         const int dataLength = length - BusFrame::kStandardMinLength;
         if (op == ReplyOp && toUs && dataLength >= 2) {
             const quint8 d0 = f[11];

@@ -65,14 +65,22 @@ public:
     // Empties the buffers of an open port and the received bytes.
     void clearBuff();
 
+    // The learner's frame reader over the received bytes b (from the first
+    // possible start code on): Accept when a reply to the tool (ownSubnet,
+    // ownDevice) for the step reports success (for a learnt code, only when
+    // the code lies inside the frame), Reject for an acknowledgement that
+    // does not, None while no such frame is complete. Frames that are not
+    // such replies, and bytes that start no frame, are consumed; b never
+    // grows past a few frames.
+    enum class Verdict { None, Accept, Reject };
+    enum class Wait { Acknowledge, LearntCode };
+    static Verdict examineBuffer(QByteArray &b, Wait kind, quint8 step, quint8 ownSubnet, quint8 ownDevice);
+
 private slots:
     void slotsSend(QByteArray frame);
     void readyRead();
 
 private:
-    enum class Verdict { None, Accept, Reject };
-    enum class Wait { Acknowledge, LearntCode };
-
     void receive();
     void resetReceiveSide();
     void transmit(const QByteArray &frame);
