@@ -262,7 +262,7 @@ void TestThreadWidgets::workerInsertedRowSeenAtOnce()
     std::atomic<int> afterAppend{-1};
     QString appendedText;
     page.work = [&] {
-        // Keep the GUI thread busy well beyond one 10 ms pause first.
+        // Keep the GUI thread busy first: the reads must not depend on it.
         QMetaObject::invokeMethod(&page, [] { QThread::msleep(60); }, Qt::QueuedConnection);
         table->insertRow(0);
         afterInsert = table->rowCount();
