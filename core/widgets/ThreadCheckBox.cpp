@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadCheckBox.h"
 
-#include "core/widgets/ThreadForward.h"
-
 using namespace ThreadForward;
 
 ThreadCheckBox::ThreadCheckBox(QWidget *parent)
@@ -16,7 +14,14 @@ ThreadCheckBox::ThreadCheckBox(const QString &text, QWidget *parent)
 
 void ThreadCheckBox::setChecked(bool checked)
 {
-    forward(this, PauseWhileWorking, [this, checked] { slotSetChecked(checked); });
+    handOff(
+        this, m_handoff, [this] { return QCheckBox::isChecked(); }, [checked](bool &state) { state = checked; },
+        [this, checked] { slotSetChecked(checked); });
+}
+
+bool ThreadCheckBox::isChecked() const
+{
+    return readBack(this, m_handoff, [this] { return QCheckBox::isChecked(); }, [](bool state) { return state; });
 }
 
 void ThreadCheckBox::slotSetChecked(bool checked)

@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadDateEdit.h"
 
-#include "core/widgets/ThreadForward.h"
-
 using namespace ThreadForward;
 
 ThreadDateEdit::ThreadDateEdit(QWidget *parent)
@@ -16,7 +14,19 @@ ThreadDateEdit::ThreadDateEdit(const QDate &date, QWidget *parent)
 
 void ThreadDateEdit::setDate(const QDate &date)
 {
-    forward(this, NoPause, [this, date] { slotSetDate(date); });
+    // An invalid date changes nothing; a valid one is held within the range.
+    handOff(
+        this, m_handoff, [this] { return QDateEdit::date(); },
+        [this, date](QDate &state) {
+            if (date.isValid())
+                state = qBound(minimumDate(), date, maximumDate());
+        },
+        [this, date] { slotSetDate(date); });
+}
+
+QDate ThreadDateEdit::date() const
+{
+    return readBack(this, m_handoff, [this] { return QDateEdit::date(); }, [](const QDate &state) { return state; });
 }
 
 void ThreadDateEdit::slotSetDate(const QDate &date)

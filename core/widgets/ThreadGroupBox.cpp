@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadGroupBox.h"
 
-#include "core/widgets/ThreadForward.h"
-
 using namespace ThreadForward;
 
 ThreadGroupBox::ThreadGroupBox(QWidget *parent)
@@ -16,7 +14,14 @@ ThreadGroupBox::ThreadGroupBox(const QString &title, QWidget *parent)
 
 void ThreadGroupBox::setTitle(const QString &title)
 {
-    forward(this, NoPause, [this, title] { slotSetTitle(title); });
+    handOff(
+        this, m_handoff, [this] { return QGroupBox::title(); }, [title](QString &state) { state = title; },
+        [this, title] { slotSetTitle(title); });
+}
+
+QString ThreadGroupBox::title() const
+{
+    return readBack(this, m_handoff, [this] { return QGroupBox::title(); }, [](const QString &state) { return state; });
 }
 
 void ThreadGroupBox::slotSetTitle(const QString &title)

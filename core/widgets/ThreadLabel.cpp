@@ -19,22 +19,34 @@ ThreadLabel::ThreadLabel(const QString &text, QWidget *parent, Qt::WindowFlags f
 
 void ThreadLabel::setText(const QString &text)
 {
-    forward(this, NoPause, [this, text] { slotSetText(text); });
+    handOff(
+        this, m_handoff, [this] { return QLabel::text(); }, [text](QString &state) { state = text; },
+        [this, text] { slotSetText(text); });
 }
 
 void ThreadLabel::setPixmap(const QPixmap &pixmap)
 {
-    forward(this, NoPause, [this, pixmap] { slotSetPixmap(pixmap); });
+    // A picture takes the place of the text.
+    handOff(
+        this, m_handoff, [this] { return QLabel::text(); }, [](QString &state) { state.clear(); },
+        [this, pixmap] { slotSetPixmap(pixmap); });
 }
 
 void ThreadLabel::setImage(const QImage &image)
 {
-    forward(this, NoPause, [this, image] { slotSetImage(image); });
+    handOff(
+        this, m_handoff, [this] { return QLabel::text(); }, [](QString &state) { state.clear(); },
+        [this, image] { slotSetImage(image); });
+}
+
+QString ThreadLabel::text() const
+{
+    return readBack(this, m_handoff, [this] { return QLabel::text(); }, [](const QString &state) { return state; });
 }
 
 void ThreadLabel::setPalette(const QPalette &palette)
 {
-    forward(this, NoPause, [this, palette] { slotSetPalette(palette); });
+    forward(this, [this, palette] { slotSetPalette(palette); });
 }
 
 void ThreadLabel::slotSetText(const QString &text)

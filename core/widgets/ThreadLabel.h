@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QPixmap>
 
+#include "core/widgets/ThreadForward.h"
+
 // Label whose setters worker code may call (see ThreadForward.h). Shows
 // plain text by default: texts that come from devices are never read as
 // markup.
@@ -24,6 +26,10 @@ public:
     void setEnabled(bool enabled);
     void setVisible(bool visible) override;
 
+    // In worker code: the text it set last, empty after a picture (see
+    // ThreadForward.h).
+    QString text() const;
+
 public slots:
     void slotSetText(const QString &text);
     void slotSetPixmap(const QPixmap &pixmap);
@@ -31,4 +37,7 @@ public slots:
     void slotSetPalette(const QPalette &palette);
     void slotSetEnabled(bool enabled);
     void slotSetVisible(bool visible);
+
+private:
+    mutable ThreadForward::Handoff<QString> m_handoff;
 };

@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadLineEdit.h"
 
-#include "core/widgets/ThreadForward.h"
-
 using namespace ThreadForward;
 
 namespace {
@@ -82,9 +80,28 @@ void ThreadLineEdit::slotTextChanged(const QString &text)
     setText(cut);
 }
 
+QString ThreadLineEdit::fitted(const QString &text, int maxLength)
+{
+    // The edit keeps maxLength UTF-16 units, then the guard cuts to bytes.
+    QString kept = maxLength >= 0 ? text.left(maxLength) : text;
+    if (maxLength > 0 && (utf8Size(kept) > maxLength || endsInHalfPair(kept))) {
+        kept = cutToUtf8Bytes(kept, maxLength);
+        if (endsInHalfPair(kept))
+            kept.chop(1);
+    }
+    return kept;
+}
+
 void ThreadLineEdit::setText(const QString &text)
 {
-    forward(this, PauseWhileWorking, [this, text] { slotSetText(text); });
+    handOff(
+        this, m_handoff, [this] { return QLineEdit::text(); },
+        [this, text](QString &state) { state = fitted(text, maxLength()); }, [this, text] { slotSetText(text); });
+}
+
+QString ThreadLineEdit::text() const
+{
+    return readBack(this, m_handoff, [this] { return QLineEdit::text(); }, [](const QString &state) { return state; });
 }
 
 void ThreadLineEdit::slotSetText(const QString &text)

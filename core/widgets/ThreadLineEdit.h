@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "core/widgets/ThreadForward.h"
+
 // Line edit whose setters worker code may call (see ThreadForward.h). Its
 // maxLength counts UTF-8 bytes (a device field's size): a longer text, typed
 // or set, is cut at the end by whole characters until it fits.
@@ -12,7 +14,7 @@ public:
     explicit ThreadLineEdit(QWidget *parent = nullptr);
     explicit ThreadLineEdit(const QString &text, QWidget *parent = nullptr);
 
-    void setText(const QString &text);              // pauses
+    void setText(const QString &text);            
     void setEnabled(bool enabled);
     void setVisible(bool visible) override;
 
@@ -22,6 +24,12 @@ public:
     static QString cutToUtf8Bytes(const QString &text, int maxBytes);
     // UTF-8 size of text, counting an unpaired surrogate as three bytes.
     static int utf8Size(const QString &text);
+    // What the edit keeps of text with this maxLength.
+    static QString fitted(const QString &text, int maxLength);
+
+    // In worker code: the text it set last, as the byte limit leaves it
+    // (see ThreadForward.h).
+    QString text() const;
 
 public slots:
     void slotSetText(const QString &text);
@@ -30,4 +38,7 @@ public slots:
 
 private slots:
     void slotTextChanged(const QString &text);
+
+private:
+    mutable ThreadForward::Handoff<QString> m_handoff;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QListWidget>
+
+#include "core/widgets/ThreadForward.h"
 
 // List widget whose setters worker code may call (see ThreadForward.h).
 class ThreadListWidget : public QListWidget
@@ -10,15 +13,25 @@ public:
     explicit ThreadListWidget(QWidget *parent = nullptr);
 
     using QListWidget::insertItem;
-    void clear();                                   // pauses
+    void clear();
     // The list takes ownership of item when the insertion is applied.
-    void insertItem(int row, QListWidgetItem *item); // pauses
+    void insertItem(int row, QListWidgetItem *item);
     void setEnabled(bool enabled);
     void setVisible(bool visible) override;
+
+    // In worker code: the items as its changes leave them (see
+    // ThreadForward.h).
+    int count() const;
+    QListWidgetItem *item(int row) const;
 
 public slots:
     void slotClear();
     void slotInsertItem(int row, QListWidgetItem *item);
     void slotSetEnabled(bool enabled);
     void slotSetVisible(bool visible);
+
+private:
+    QList<QListWidgetItem *> seed() const;
+
+    mutable ThreadForward::Handoff<QList<QListWidgetItem *>> m_handoff;
 };

@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadProgressBar.h"
 
-#include "core/widgets/ThreadForward.h"
-
 using namespace ThreadForward;
 
 ThreadProgressBar::ThreadProgressBar(QWidget *parent)
@@ -11,7 +9,21 @@ ThreadProgressBar::ThreadProgressBar(QWidget *parent)
 
 void ThreadProgressBar::setValue(int value)
 {
-    forward(this, NoPause, [this, value] { slotSetValue(value); });
+    // A value outside the range is ignored (unless both ends are 0).
+    handOff(
+        this, m_handoff, [this] { return QProgressBar::value(); },
+        [this, value](int &state) {
+            const int low = minimum();
+            const int high = maximum();
+            if ((low == 0 && high == 0) || (value >= low && value <= high))
+                state = value;
+        },
+        [this, value] { slotSetValue(value); });
+}
+
+int ThreadProgressBar::value() const
+{
+    return readBack(this, m_handoff, [this] { return QProgressBar::value(); }, [](int state) { return state; });
 }
 
 void ThreadProgressBar::slotSetValue(int value)

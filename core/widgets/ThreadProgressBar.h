@@ -2,6 +2,8 @@
 
 #include <QProgressBar>
 
+#include "core/widgets/ThreadForward.h"
+
 // Progress bar whose setters worker code may call (see ThreadForward.h).
 class ThreadProgressBar : public QProgressBar
 {
@@ -13,8 +15,14 @@ public:
     void setEnabled(bool enabled);
     void setVisible(bool visible) override;
 
+    // In worker code: the value it set last (see ThreadForward.h).
+    int value() const;
+
 public slots:
     void slotSetValue(int value);
     void slotSetEnabled(bool enabled);
     void slotSetVisible(bool visible);
+
+private:
+    mutable ThreadForward::Handoff<int> m_handoff;
 };

@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadPushButton.h"
 
-#include "core/widgets/ThreadForward.h"
-
 using namespace ThreadForward;
 
 ThreadPushButton::ThreadPushButton(QWidget *parent)
@@ -16,7 +14,15 @@ ThreadPushButton::ThreadPushButton(const QString &text, QWidget *parent)
 
 void ThreadPushButton::setStyleSheet(const QString &styleSheet)
 {
-    forward(this, NoPause, [this, styleSheet] { slotSetStyleSheet(styleSheet); });
+    handOff(
+        this, m_handoff, [this] { return QPushButton::styleSheet(); },
+        [styleSheet](QString &state) { state = styleSheet; }, [this, styleSheet] { slotSetStyleSheet(styleSheet); });
+}
+
+QString ThreadPushButton::styleSheet() const
+{
+    return readBack(this, m_handoff, [this] { return QPushButton::styleSheet(); },
+                    [](const QString &state) { return state; });
 }
 
 void ThreadPushButton::slotSetStyleSheet(const QString &styleSheet)

@@ -1,6 +1,6 @@
 #include "core/widgets/ThreadRadioButton.h"
 
-#include "core/widgets/ThreadForward.h"
+#include <QButtonGroup>
 
 using namespace ThreadForward;
 
@@ -14,19 +14,59 @@ ThreadRadioButton::ThreadRadioButton(const QString &text, QWidget *parent)
 {
 }
 
+ThreadRadioButton::State ThreadRadioButton::seed() const
+{
+    return State{QRadioButton::isChecked(), QRadioButton::text()};
+}
+
+// The checked button of an exclusive set stays checked when it is
+// unchecked: another one has to be checked instead. Without a button group
+// the set is the auto-exclusive buttons beside it; a lone one may be
+// unchecked.
+bool ThreadRadioButton::uncheckRefused() const
+{
+    if (group())
+        return group()->exclusive();
+    if (!autoExclusive() || !parentWidget())
+        return false;
+    int members = 0;
+    const auto siblings = parentWidget()->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const QAbstractButton *b : siblings)
+        members += b->autoExclusive() && !b->group() ? 1 : 0;
+    return members > 1;
+}
+
 void ThreadRadioButton::setChecked(bool checked)
 {
-    forward(this, PauseWhileWorking, [this, checked] { slotSetChecked(checked); });
+    handOff(
+        this, m_handoff, [this] { return seed(); },
+        [this, checked](State &s) {
+            if (checked || !s.checked || !uncheckRefused())
+                s.checked = checked;
+        },
+        [this, checked] { slotSetChecked(checked); });
 }
 
 void ThreadRadioButton::setText(const QString &text)
 {
-    forward(this, NoPause, [this, text] { slotSetText(text); });
+    handOff(
+        this, m_handoff, [this] { return seed(); }, [text](State &s) { s.text = text; },
+        [this, text] { slotSetText(text); });
 }
 
 void ThreadRadioButton::setPalette(const QPalette &palette)
 {
-    forward(this, NoPause, [this, palette] { slotSetPalette(palette); });
+    forward(this, [this, palette] { slotSetPalette(palette); });
+}
+
+bool ThreadRadioButton::isChecked() const
+{
+    return readBack(this, m_handoff, [this] { return seed(); }, [](const State &s) { return s.checked; });
+}
+
+QString ThreadRadioButton::text() const
+{
+    return readBack(this, m_handoff, [this] { return seed(); }, [](const State &s) { return s.text; });
 }
 
 void ThreadRadioButton::slotSetChecked(bool checked)

@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadSlider.h"
 
-#include "core/widgets/ThreadForward.h"
-
 #include <QMouseEvent>
 
 #include <cmath>
@@ -18,14 +16,45 @@ ThreadSlider::ThreadSlider(Qt::Orientation orientation, QWidget *parent)
 {
 }
 
+ThreadSlider::State ThreadSlider::seed() const
+{
+    return State{QSlider::minimum(), QSlider::maximum(), QSlider::value()};
+}
+
+// The value always lies within the range; a maximum below the minimum
+// becomes the minimum.
 void ThreadSlider::setValue(int value)
 {
-    forward(this, PauseWhileWorking, [this, value] { slotSetValue(value); });
+    handOff(
+        this, m_handoff, [this] { return seed(); },
+        [value](State &s) { s.value = qBound(s.minimum, value, s.maximum); }, [this, value] { slotSetValue(value); });
 }
 
 void ThreadSlider::setRange(int minimum, int maximum)
 {
-    forward(this, PauseWhileWorking, [this, minimum, maximum] { slotSetRange(minimum, maximum); });
+    handOff(
+        this, m_handoff, [this] { return seed(); },
+        [minimum, maximum](State &s) {
+            s.minimum = minimum;
+            s.maximum = qMax(minimum, maximum);
+            s.value = qBound(s.minimum, s.value, s.maximum);
+        },
+        [this, minimum, maximum] { slotSetRange(minimum, maximum); });
+}
+
+int ThreadSlider::value() const
+{
+    return readBack(this, m_handoff, [this] { return seed(); }, [](const State &s) { return s.value; });
+}
+
+int ThreadSlider::minimum() const
+{
+    return readBack(this, m_handoff, [this] { return seed(); }, [](const State &s) { return s.minimum; });
+}
+
+int ThreadSlider::maximum() const
+{
+    return readBack(this, m_handoff, [this] { return seed(); }, [](const State &s) { return s.maximum; });
 }
 
 void ThreadSlider::slotSetValue(int value)

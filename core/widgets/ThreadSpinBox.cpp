@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadSpinBox.h"
 
-#include "core/widgets/ThreadForward.h"
-
 using namespace ThreadForward;
 
 ThreadSpinBox::ThreadSpinBox(QWidget *parent)
@@ -11,7 +9,15 @@ ThreadSpinBox::ThreadSpinBox(QWidget *parent)
 
 void ThreadSpinBox::setValue(int value)
 {
-    forward(this, PauseWhileWorking, [this, value] { slotSetValue(value); });
+    handOff(
+        this, m_handoff, [this] { return QSpinBox::value(); },
+        [this, value](int &state) { state = qBound(minimum(), value, qMax(minimum(), maximum())); },
+        [this, value] { slotSetValue(value); });
+}
+
+int ThreadSpinBox::value() const
+{
+    return readBack(this, m_handoff, [this] { return QSpinBox::value(); }, [](int state) { return state; });
 }
 
 void ThreadSpinBox::slotSetValue(int value)

@@ -1,39 +1,39 @@
 #pragma once
 
 #include <QStringList>
-
-#include <atomic>
+#include <QVector>
 
 #include "core/widgets/SortTableWidget.h"
+#include "core/widgets/ThreadForward.h"
 
 // Table whose setters worker code may call (see ThreadForward.h). Worker
-// code that inserts rows and reads the table back right away sees its own
-// insertions: rowCount() and item() wait until they are applied.
+// code that changes rows or cells and reads the table back sees its own
+// changes at once: rowCount() and item() answer from its view of the table.
 class ThreadTableWidget : public SortTableWidget
 {
     Q_OBJECT
 public:
     explicit ThreadTableWidget(QWidget *parent = nullptr);
     ThreadTableWidget(int rows, int columns, QWidget *parent = nullptr);
+    ~ThreadTableWidget() override;
 
-    void setRowCount(int rows);                     // pauses
-    void removeRow(int row);                        // pauses
-    void selectRow(int row);                        // pauses
+    void setRowCount(int rows);
+    void removeRow(int row);
+    void selectRow(int row);
     // The table takes ownership of widget when the change is applied.
-    void setCellWidget(int row, int column, QWidget *widget); // pauses
-    void removeCellWidget(int row, int column);     // pauses
-    void insertRow(int row);                        // counted, no pause
+    void setCellWidget(int row, int column, QWidget *widget);
+    void removeCellWidget(int row, int column);
+    void insertRow(int row);
     // The table takes ownership of item when the change is applied.
     void setItem(int row, int column, QTableWidgetItem *item);
     // Changes the text of a cell, creating its item when it has none.
     void setItemText(int row, int column, const QString &text);
     // Appends a row holding these texts, one per column.
-    void appendRow(const QStringList &texts);       // counted, no pause
+    void appendRow(const QStringList &texts);
     void setEnabled(bool enabled);
     void setVisible(bool visible) override;
 
-    // Called by worker code after insertRow or appendRow: the values once
-    // the insertions are in place (or the task is being stopped).
+    // In worker code: the rows and items as its changes leave them.
     int rowCount() const;
     QTableWidgetItem *item(int row, int column) const;
 
@@ -50,9 +50,23 @@ public slots:
     void slotSetEnabled(bool enabled);
     void slotSetVisible(bool visible);
 
-private:
-    void waitForInsertions() const;
+public:
+    // The item pointers of every cell, as worker code sees them.
+    struct State
+    {
+        int columns = 0;
+        QVector<QVector<QTableWidgetItem *>> rows;
 
-    // Insertions queued by worker code and not yet applied.
-    std::atomic<int> pendingInsert{0};
+        bool contains(int row, int column) const;
+    };
+
+private:
+    void watchModel();
+    State seed() const;
+    // Puts a text into a cell: into its item, or into fresh when it has
+    // none (fresh is deleted when it is not used).
+    void placeText(int row, int column, const QString &text, QTableWidgetItem *fresh);
+    void placeRow(const QVector<QTableWidgetItem *> &items);
+
+    mutable ThreadForward::Handoff<State> m_handoff{ThreadForward::Handoff<State>::UntilChanged};
 };

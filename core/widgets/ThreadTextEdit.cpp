@@ -1,7 +1,5 @@
 #include "core/widgets/ThreadTextEdit.h"
 
-#include "core/widgets/ThreadForward.h"
-
 using namespace ThreadForward;
 
 ThreadTextEdit::ThreadTextEdit(QWidget *parent)
@@ -16,17 +14,31 @@ ThreadTextEdit::ThreadTextEdit(const QString &text, QWidget *parent)
 
 void ThreadTextEdit::setPlainText(const QString &text)
 {
-    forward(this, NoPause, [this, text] { slotSetPlainText(text); });
+    handOff(
+        this, m_handoff, [this] { return QTextEdit::toPlainText(); }, [text](QString &state) { state = text; },
+        [this, text] { slotSetPlainText(text); });
 }
 
 void ThreadTextEdit::clear()
 {
-    forward(this, NoPause, [this] { slotClear(); });
+    handOff(
+        this, m_handoff, [this] { return QTextEdit::toPlainText(); }, [](QString &state) { state.clear(); },
+        [this] { slotClear(); });
 }
 
 void ThreadTextEdit::append(const QString &text)
 {
-    forward(this, NoPause, [this, text] { slotAppend(text); });
+    // A new paragraph at the end.
+    handOff(
+        this, m_handoff, [this] { return QTextEdit::toPlainText(); },
+        [text](QString &state) { state = state.isEmpty() ? text : state + QLatin1Char('\n') + text; },
+        [this, text] { slotAppend(text); });
+}
+
+QString ThreadTextEdit::toPlainText() const
+{
+    return readBack(this, m_handoff, [this] { return QTextEdit::toPlainText(); },
+                    [](const QString &state) { return state; });
 }
 
 void ThreadTextEdit::slotSetPlainText(const QString &text)

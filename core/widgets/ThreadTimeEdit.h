@@ -3,6 +3,8 @@
 #include <QTime>
 #include <QTimeEdit>
 
+#include "core/widgets/ThreadForward.h"
+
 // Time edit whose time worker code may set (see ThreadForward.h). Its
 // enabling and visibility are the plain widget's: change them in the GUI
 // thread only.
@@ -15,6 +17,12 @@ public:
 
     void setTime(const QTime &time);
 
+    // In worker code: the time it set last (see ThreadForward.h).
+    QTime time() const;
+
 public slots:
     void slotSetTime(const QTime &time);
+
+private:
+    mutable ThreadForward::Handoff<QTime> m_handoff;
 };

@@ -2,9 +2,11 @@
 // GUI thread, in call order, never in the worker; rows the worker inserted
 // are seen by its own reads at once; the line edit's byte limit cuts whole
 // characters; the slider jumps to the clicked place.
+#include "FakeBusLink.h"
 #include "TestApp.h"
 #include "app/startup/Startup.h"
 
+#include "core/bus/BusTimeouts.h"
 #include "core/Globals.h"
 #include "core/tasks/MyDialog.h"
 #include "core/widgets/ThreadCheckBox.h"
@@ -56,6 +58,8 @@ private slots:
     void workerSettersApplyInGuiThreadInOrder();
     void guiThreadSettersApplyAtOnce();
     void workerInsertedRowSeenAtOnce();
+    void workerReadsBackWhatItSet();
+    void stopDuringLongFillEndsWithinOneBusTry();
     void lineEditByteLimit_data();
     void lineEditByteLimit();
     void lineEditCutFromWorker();
@@ -169,11 +173,12 @@ void TestThreadWidgets::workerSettersApplyInGuiThreadInOrder()
         label->hide();
         group->setVisible(false);
         // The GUI thread is blocked: nothing may have changed yet.
-        untouchedInWorker = !check->isChecked() && line->text().isEmpty() && combo->count() == 0
-            && slider->value() == 0 && spin->value() == 0 && !radio->isChecked() && progress->value() == -1
-            && group->title() == QStringLiteral("old") && label->text().isEmpty() && list->count() == 0
-            && spin->isEnabled() && !label->isHidden() && text->toPlainText().isEmpty()
-            && QTableWidget::staticMetaObject.className() && table->QTableWidget::rowCount() == 0;
+        untouchedInWorker = !check->QCheckBox::isChecked() && line->QLineEdit::text().isEmpty()
+            && combo->QComboBox::count() == 0 && slider->QSlider::value() == 0 && spin->QSpinBox::value() == 0
+            && !radio->QRadioButton::isChecked() && progress->QProgressBar::value() == -1
+            && group->QGroupBox::title() == QStringLiteral("old") && label->QLabel::text().isEmpty()
+            && list->QListWidget::count() == 0 && spin->isEnabled() && !label->isHidden()
+            && text->QTextEdit::toPlainText().isEmpty() && table->QTableWidget::rowCount() == 0;
         workerDone.release();
     };
     page.threadStart(false);
@@ -257,7 +262,7 @@ void TestThreadWidgets::workerInsertedRowSeenAtOnce()
     std::atomic<int> afterAppend{-1};
     QString appendedText;
     page.work = [&] {
-        // Keep the GUI thread busy well beyond one 10 ms pause first.
+        // Keep the GUI thread busy first: the reads must not depend on it.
         QMetaObject::invokeMethod(&page, [] { QThread::msleep(60); }, Qt::QueuedConnection);
         table->insertRow(0);
         afterInsert = table->rowCount();
@@ -271,6 +276,245 @@ void TestThreadWidgets::workerInsertedRowSeenAtOnce()
     QCOMPARE(afterInsert.load(), 2);
     QCOMPARE(afterAppend.load(), 3);
     QCOMPARE(appendedText, QStringLiteral("y"));
+}
+
+// Worker code sets and reads back every kind of thread-safe widget, with no
+// sleep in between, while the GUI thread is blocked: each read gives what
+// the calls before it leave, and once the GUI thread has applied the
+// changes the widgets hold the values the worker read last.
+void TestThreadWidgets::workerReadsBackWhatItSet()
+{
+    FnPage page;
+    auto *check = new ThreadCheckBox(QStringLiteral("lock"), &page);
+    auto *combo = new ThreadComboBox(&page);
+    auto *date = new ThreadDateEdit(QDate(2020, 1, 1), &page);
+    auto *group = new ThreadGroupBox(QStringLiteral("old"), &page);
+    auto *label = new ThreadLabel(QStringLiteral("old"), &page);
+    auto *line = new ThreadLineEdit(&page);
+    line->setMaxLength(20);
+    auto *list = new ThreadListWidget(&page);
+    auto *progress = new ThreadProgressBar(&page);
+    progress->setRange(0, 100);
+    auto *button = new ThreadPushButton(QStringLiteral("Save"), &page);
+    auto *radio = new ThreadRadioButton(QStringLiteral("On"), &page);
+    auto *radioOff = new ThreadRadioButton(QStringLiteral("Off"), &page);
+    auto *lone = new ThreadRadioButton(QStringLiteral("alone"), new QWidget(&page));
+    auto *slider = new ThreadSlider(Qt::Horizontal, &page);
+    auto *spin = new ThreadSpinBox(&page);
+    spin->setRange(0, 100);
+    auto *table = new ThreadTableWidget(0, 2, &page);
+    auto *text = new ThreadTextEdit(&page);
+    auto *time = new ThreadTimeEdit(&page);
+
+    const QString han = QString::fromUtf8("\xe4\xb8\xad");
+    auto *first = new QListWidgetItem(QStringLiteral("first"));
+    auto *second = new QListWidgetItem(QStringLiteral("second"));
+    auto *cell = new QTableWidgetItem(QStringLiteral("cell"));
+    QStringList got;
+    QSemaphore workerDone;
+    page.work = [&] {
+        auto note = [&](const QString &entry) { got << entry; };
+        check->setChecked(true);
+        note(QStringLiteral("check %1").arg(check->isChecked()));
+        check->setChecked(false);
+        note(QStringLiteral("check %1").arg(check->isChecked()));
+
+        combo->addItems({QStringLiteral("A"), QStringLiteral("B")});
+        note(QStringLiteral("combo %1 %2 %3").arg(combo->count()).arg(combo->currentIndex()).arg(combo->currentText()));
+        combo->addItem(QStringLiteral("C"), 42);
+        combo->setCurrentIndex(2);
+        note(QStringLiteral("combo %1 %2 %3 %4").arg(combo->count()).arg(combo->currentIndex()).arg(combo->currentText())
+                 .arg(combo->currentData().toInt()));
+        combo->removeItem(0);
+        note(QStringLiteral("combo %1 %2 %3").arg(combo->count()).arg(combo->currentIndex()).arg(combo->itemText(0)));
+        combo->removeItem(1);
+        note(QStringLiteral("combo %1 %2 %3").arg(combo->count()).arg(combo->currentIndex()).arg(combo->currentText()));
+        combo->setCurrentIndex(5);
+        note(QStringLiteral("combo %1").arg(combo->currentIndex()));
+        combo->clear();
+        combo->addItem(QStringLiteral("only"));
+        note(QStringLiteral("combo %1 %2 %3").arg(combo->count()).arg(combo->currentIndex()).arg(combo->currentText()));
+
+        date->setDate(QDate(2024, 2, 29));
+        date->setDate(QDate());
+        note("date " + date->date().toString(Qt::ISODate));
+        time->setTime(QTime(12, 34, 56));
+        note("time " + time->time().toString(Qt::ISODate));
+        group->setTitle(QStringLiteral("new"));
+        note("group " + group->title());
+        label->setText(QStringLiteral("1.05"));
+        note("label " + label->text());
+        label->setImage(QImage(4, 4, QImage::Format_RGB32));
+        note("label " + label->text() + "|");
+        label->setText(QStringLiteral("V2.05"));
+        note("label " + label->text());
+
+        line->setText(QStringLiteral("first"));
+        note("line " + line->text());
+        line->setText(han.repeated(8));
+        note(QStringLiteral("line %1").arg(line->text() == han.repeated(6)));
+
+        list->insertItem(0, first);
+        list->insertItem(7, second);
+        note(QStringLiteral("list %1 %2 %3").arg(list->count()).arg(list->item(0)->text()).arg(list->item(1)->text()));
+        list->clear();
+        note(QStringLiteral("list %1").arg(list->count()));
+        list->insertItem(0, new QListWidgetItem(QStringLiteral("after clear")));
+        note(QStringLiteral("list %1 %2").arg(list->count()).arg(list->item(0)->text()));
+
+        progress->setValue(50);
+        progress->setValue(101);
+        note(QStringLiteral("progress %1").arg(progress->value()));
+        progress->setValue(100);
+        note(QStringLiteral("progress %1").arg(progress->value()));
+        button->setStyleSheet(QStringLiteral("color: red"));
+        note("button " + button->styleSheet());
+
+        radio->setChecked(true);
+        note(QStringLiteral("radio %1").arg(radio->isChecked()));
+        radio->setChecked(false); // the checked button of its set stays checked
+        radio->setText(QStringLiteral("Off"));
+        note(QStringLiteral("radio %1 %2").arg(radio->isChecked()).arg(radio->text()));
+        lone->setChecked(true);
+        lone->setChecked(false); // no set: it may be unchecked
+        note(QStringLiteral("lone %1").arg(lone->isChecked()));
+
+        slider->setRange(0, 255);
+        slider->setValue(256);
+        note(QStringLiteral("slider %1 %2-%3").arg(slider->value()).arg(slider->minimum()).arg(slider->maximum()));
+        slider->setValue(-1);
+        note(QStringLiteral("slider %1").arg(slider->value()));
+        slider->setValue(200);
+        slider->setRange(10, 100);
+        note(QStringLiteral("slider %1 %2-%3").arg(slider->value()).arg(slider->minimum()).arg(slider->maximum()));
+
+        spin->setValue(33);
+        note(QStringLiteral("spin %1").arg(spin->value()));
+        spin->setValue(101);
+        note(QStringLiteral("spin %1").arg(spin->value()));
+        spin->setValue(-1);
+        note(QStringLiteral("spin %1").arg(spin->value()));
+
+        table->insertRow(0);
+        table->setItem(0, 0, cell);
+        table->setItemText(0, 1, QStringLiteral("made"));
+        note(QStringLiteral("table %1 %2 %3").arg(table->rowCount()).arg(table->item(0, 0)->text()).arg(table->item(0, 1)->text()));
+        table->appendRow({QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("beyond")});
+        table->setItemText(1, 0, QStringLiteral("x2"));
+        note(QStringLiteral("table %1 %2").arg(table->rowCount()).arg(table->item(1, 1)->text()));
+        table->insertRow(3); // beyond the end: nothing
+        table->setRowCount(4);
+        table->removeRow(0);
+        note(QStringLiteral("table %1 %2 %3").arg(table->rowCount()).arg(table->item(0, 1)->text()).arg(table->item(2, 0) == nullptr));
+        table->setRowCount(0);
+        note(QStringLiteral("table %1").arg(table->rowCount()));
+        table->setRowCount(2);
+        table->setItemText(1, 1, QStringLiteral("last"));
+        note(QStringLiteral("table %1 %2 %3").arg(table->rowCount()).arg(table->item(0, 0) == nullptr).arg(table->item(1, 1)->text()));
+
+        text->setPlainText(QStringLiteral("log"));
+        text->append(QStringLiteral("more"));
+        note("text " + text->toPlainText());
+        text->clear();
+        note("text " + text->toPlainText() + "|");
+        text->append(QStringLiteral("end"));
+        note("text " + text->toPlainText());
+        workerDone.release();
+    };
+    page.threadStart(false);
+    // The GUI thread applies nothing until the worker has read everything.
+    QVERIFY(workerDone.tryAcquire(1, 10000));
+    const QStringList expected = {
+        "check 1", "check 0",
+        "combo 2 0 A", "combo 3 2 C 42", "combo 2 1 B", "combo 1 0 B", "combo -1", "combo 1 0 only",
+        "date 2024-02-29", "time 12:34:56", "group new", "label 1.05", "label |", "label V2.05",
+        "line first", "line 1",
+        "list 2 first second", "list 0", "list 1 after clear",
+        "progress 50", "progress 100", "button color: red",
+        "radio 1", "radio 1 Off", "lone 0",
+        "slider 255 0-255", "slider 0", "slider 100 10-100",
+        "spin 33", "spin 100", "spin 0",
+        "table 1 cell made", "table 2 y", "table 3 y 1", "table 0", "table 2 1 last",
+        "text log\nmore", "text |", "text end",
+    };
+    QCOMPARE(got, expected);
+
+    QTRY_VERIFY(!page.threadRunning());
+    // The widgets themselves now hold what the worker read last.
+    QVERIFY(!check->QCheckBox::isChecked());
+    QCOMPARE(combo->QComboBox::count(), 1);
+    QCOMPARE(combo->QComboBox::currentText(), QStringLiteral("only"));
+    QCOMPARE(date->QDateEdit::date(), QDate(2024, 2, 29));
+    QCOMPARE(time->QTimeEdit::time(), QTime(12, 34, 56));
+    QCOMPARE(group->QGroupBox::title(), QStringLiteral("new"));
+    QCOMPARE(label->QLabel::text(), QStringLiteral("V2.05"));
+    QCOMPARE(line->QLineEdit::text(), han.repeated(6));
+    QCOMPARE(list->QListWidget::count(), 1);
+    QCOMPARE(progress->QProgressBar::value(), 100);
+    QCOMPARE(button->QPushButton::styleSheet(), QStringLiteral("color: red"));
+    QVERIFY(radio->QRadioButton::isChecked());
+    QCOMPARE(radio->QRadioButton::text(), QStringLiteral("Off"));
+    QVERIFY(!radioOff->QRadioButton::isChecked());
+    QVERIFY(!lone->QRadioButton::isChecked());
+    QCOMPARE(slider->QSlider::value(), 100);
+    QCOMPARE(slider->QSlider::minimum(), 10);
+    QCOMPARE(spin->QSpinBox::value(), 0);
+    QCOMPARE(table->QTableWidget::rowCount(), 2);
+    QVERIFY(!table->QTableWidget::item(0, 0));
+    QCOMPARE(table->QTableWidget::item(1, 1)->text(), QStringLiteral("last"));
+    QCOMPARE(text->QTextEdit::toPlainText(), QStringLiteral("end"));
+}
+
+// A task that fills a long table between bus requests is stopped while it
+// fills: the stop ends it before one try of its next request could have
+// passed (the fill itself never waits).
+void TestThreadWidgets::stopDuringLongFillEndsWithinOneBusTry()
+{
+    const double scale = BroadcastSocket::timeoutScale();
+    BroadcastSocket::setTimeoutScale(1.0);
+    gl_socket.setId(1, 254);
+    voqtest::FakeBusLink bus;
+    bus.addDevice(1, 20, 428); // answers nothing: every try runs to its time-out
+    FnPage page;
+    auto *table = new ThreadTableWidget(0, 6, &page);
+    auto *modes = new ThreadComboBox(&page);
+    QSemaphore filling;
+    std::atomic<int> requestsAfterStop{0};
+    std::atomic<bool> ended{false};
+    page.work = [&] {
+        for (int round = 0; round < 100; ++round) {
+            for (int r = 0; r < 255; ++r) {
+                const int row = table->rowCount();
+                table->insertRow(row);
+                for (int c = 0; c < 6; ++c) {
+                    table->setItemText(row, c, QStringLiteral("%1.%2").arg(r).arg(c));
+                    modes->addItem(QStringLiteral("%1").arg(c));
+                }
+                table->selectRow(row);
+                if (round == 0 && r == 10)
+                    filling.release();
+            }
+            unsigned char none = 0;
+            const bool stopping = TaskHost::stopRequested();
+            const bool answered = gl_socket.getCmdResult(11, 0xEFFD, 1, 20, &none, 0, 0, 1, BusTimeout::Standard, 0xFFFFFFFF);
+            if (stopping)
+                ++requestsAfterStop;
+            if (!answered && TaskHost::stopRequested())
+                break;
+        }
+        ended = true;
+    };
+    page.threadStart(false);
+    QVERIFY(filling.tryAcquire(1, 10000));
+    QElapsedTimer clock;
+    clock.start();
+    page.threadStop(); // returns once the task has ended
+    const qint64 ms = clock.elapsed();
+    QVERIFY(ended);
+    QVERIFY(!page.threadRunning());
+    QVERIFY2(ms < qint64(BusTimeout::Standard), qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY(requestsAfterStop <= 1);
+    BroadcastSocket::setTimeoutScale(scale);
 }
 
 void TestThreadWidgets::lineEditByteLimit_data()
@@ -317,6 +561,24 @@ void TestThreadWidgets::lineEditByteLimit()
         i += units;
     }
     QCOMPARE(typed.text(), expected);
+
+    // Worker code reading the edit back gets the text as the edit keeps it,
+    // before the GUI thread has applied it.
+    FnPage page;
+    auto *fromWorker = new ThreadLineEdit(&page);
+    fromWorker->setMaxLength(maxLength);
+    QString readBack;
+    QSemaphore workerDone;
+    page.work = [&] {
+        fromWorker->setText(input);
+        readBack = fromWorker->text();
+        workerDone.release();
+    };
+    page.threadStart(false);
+    QVERIFY(workerDone.tryAcquire(1, 10000));
+    QCOMPARE(readBack, expected);
+    QTRY_VERIFY(!page.threadRunning());
+    QCOMPARE(fromWorker->QLineEdit::text(), expected);
 }
 
 void TestThreadWidgets::lineEditCutFromWorker()
