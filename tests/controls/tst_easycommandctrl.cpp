@@ -88,6 +88,8 @@ private slots:
     void roundTrips_data();
     void roundTrips();
     void refusals();
+    void shownLabelsAreWhole_data();
+    void shownLabelsAreWhole();
 
 private:
     QComboBox *list(const char *name) { return m_ctrl->findChild<QComboBox *>(QLatin1String(name)); }
@@ -1076,6 +1078,38 @@ void TestEasyCommandCtrl::refusals()
         QVERIFY2(!builtAnyway, k.message);
         QCOMPARE(message, QString::fromLatin1(k.message));
     }
+}
+
+void TestEasyCommandCtrl::shownLabelsAreWhole_data()
+{
+    QTest::addColumn<QString>("type");
+    for (const char *t : {"Scene Switch", "Universal Switch", "Single Channel Lighting", "Curtain Switch", "Panel Control",
+                          "Security Module", "Audio Player", "HSB RGB"})
+        QTest::newRow(t) << QString::fromLatin1(t);
+}
+
+// Shown as a host shows it: every visible label and list gets its whole
+// text. With VOQ_SCREENSHOT_DIR set, each field set is also saved as a picture.
+void TestEasyCommandCtrl::shownLabelsAreWhole()
+{
+    QFETCH(QString, type);
+    setup(1, 0);
+    pickType(type);
+    if (type == QLatin1String("Audio Player"))
+        pickId("audioFunction", 5);
+    m_ctrl->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_ctrl));
+    for (QLabel *l : m_ctrl->findChildren<QLabel *>()) {
+        if (l->isVisible() && !l->text().isEmpty())
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+    }
+    for (QComboBox *c : m_ctrl->findChildren<QComboBox *>()) {
+        if (c->isVisible())
+            QVERIFY2(c->width() >= c->minimumWidth(), qPrintable(c->objectName()));
+    }
+    const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        QVERIFY(m_ctrl->grab().save(QStringLiteral("%1/easycommand-%2.png").arg(dir, QString(type).remove(' '))));
 }
 
 QTEST_MAIN(TestEasyCommandCtrl)
