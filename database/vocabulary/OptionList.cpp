@@ -132,3 +132,44 @@ std::optional<OptionEntry> keyCommandType(CppSQLite3DB &db, int type, int prm1)
 {
     return OptionList::commandTypes(CommandNumbering::Key).byCode(db, type, keyNumberingFlag(type, prm1));
 }
+
+bool isSensorOrderDevice(int deviceType)
+{
+    static const int kSensorOrderDevices[] = {118, 133, 1108, 3049};
+    for (int t : kSensorOrderDevices) {
+        if (t == deviceType)
+            return true;
+    }
+    return false;
+}
+
+int sensorOrderExchange(int deviceType, int type)
+{
+    if (!isSensorOrderDevice(deviceType))
+        return type;
+    return type == 3 ? 0 : type == 0 ? 3 : type;
+}
+
+int compactCommandType(int deviceType, int type, int prm1)
+{
+    const int value = sensorOrderExchange(deviceType, type);
+    if (prm1 == 255 && value == 3)
+        return 5;
+    if (prm1 == 255 && value == 4)
+        return 6;
+    return value;
+}
+
+std::optional<OptionEntry> commandTypeRow(CppSQLite3DB &db, CommandNumbering numbering, int deviceType,
+                                          int type, int prm1)
+{
+    switch (numbering) {
+    case CommandNumbering::Key:
+        return keyCommandType(db, type, prm1);
+    case CommandNumbering::Compact:
+        return OptionList::commandTypes(numbering).byCode(db, compactCommandType(deviceType, type, prm1));
+    case CommandNumbering::Sensor:
+        return OptionList::commandTypes(numbering).byCode(db, type);
+    }
+    return std::nullopt;
+}

@@ -68,3 +68,23 @@ int keyNumberingFlag(int type, int prm1);
 
 // The key-numbering entry of a stored command's type and first parameter.
 std::optional<OptionEntry> keyCommandType(CppSQLite3DB &db, int type, int prm1);
+
+// Devices that keep their commands in the compact numbering with the values
+// 0 and 3 exchanged (a stored 0 is a scene command, a stored 3 an invalid
+// one): the 4-zone dry-contact input, the ceiling PIR sensor, the automation
+// timer module and the security module. Loading, building and the texts of
+// their commands all apply the exchange, and only in the compact numbering.
+bool isSensorOrderDevice(int deviceType);
+// The type value with 0 and 3 exchanged for a sensor-order device; any other
+// value, or any other device, unchanged. Applying it twice gives the value back.
+int sensorOrderExchange(int deviceType, int type);
+// The compact-numbering value a stored command is read as: the exchange,
+// then a scene (3) or channel (4) command whose first parameter is 255 reads
+// as the broadcast scene (5) or broadcast channel (6).
+int compactCommandType(int deviceType, int type, int prm1);
+
+// The type row of a stored command in a numbering: the key numbering by
+// value and broadcast flag, the compact numbering by compactCommandType, the
+// sensor numbering by value alone. None when the numbering has no such row.
+std::optional<OptionEntry> commandTypeRow(CppSQLite3DB &db, CommandNumbering numbering, int deviceType,
+                                          int type, int prm1);
