@@ -2,7 +2,7 @@
 
 #include "CommandKinds.h"
 #include "CommandVocabularyDb.h"
-#include "core/ThreadTableWidget.h"
+#include "core/widgets/ThreadTableWidget.h"
 #include "database/vocabulary/OptionList.h"
 
 #include <QStringList>

@@ -8,7 +8,7 @@
 // Vocabulary look-ups run on the connection of the calling thread: the GUI
 // connection in the GUI thread, the worker connection elsewhere.
 
-#include "core/SharedRecords.h"
+#include "core/records/SharedRecords.h"
 
 #include <QString>
 

@@ -21,7 +21,7 @@
 // branch of that list before the call returns, which loading relies on.
 
 #include "controls/CommandKinds.h"
-#include "core/SharedRecords.h"
+#include "core/records/SharedRecords.h"
 
 #include <QList>
 #include <QStringList>

@@ -7,8 +7,8 @@
 
 #include "controls/BusMonitorDecoder.h"
 #include "controls/CommandText.h"
-#include "core/SharedRecords.h"
-#include "core/ThreadTableWidget.h"
+#include "core/records/SharedRecords.h"
+#include "core/widgets/ThreadTableWidget.h"
 
 #include <QtTest>
 

@@ -9,7 +9,7 @@
 #include "controls/ScrollBar.h"
 #include "core/Globals.h"
 #include "core/NumericHelpers.h"
-#include "core/Prompts.h"
+#include "core/tasks/Prompts.h"
 #include "database/CppSQLite3DB.h"
 
 #include <QComboBox>
