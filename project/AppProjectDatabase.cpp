@@ -158,10 +158,9 @@ bool copyOldTable(CppSQLite3DB &oldDb, CppSQLite3DB &newDb, const AppTable &t, c
         return false;
     const QSqlRecord record = rows->record();
     QVector<int> source;
-    for (const appschema::AppColumn &c : t.columns)
+    for (const schema::Column &c : t.columns)
         source << record.indexOf(c.name);
-    const QString insert = QStringLiteral("insert into ") + t.name + QLatin1Char('(') + t.columnNames().join(QLatin1Char(','))
-        + QStringLiteral(")values(") + placeholders(t.columns.size()) + QLatin1Char(')');
+    const QString insert = t.insertStatement();
     while (rows.next()) {
         QVariantList values;
         for (int i = 0; i < t.columns.size(); ++i)

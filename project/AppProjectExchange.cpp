@@ -92,6 +92,7 @@ struct Target {
 struct Plan {
     QString sourceTable;
     QString targetTable;
+    QString insert; // the target table's insert, one value per target
     QVector<Target> targets;
 };
 
@@ -103,27 +104,9 @@ bool listed(std::initializer_list<const char *> names, const QString &name)
     return false;
 }
 
-struct NamedColumn {
-    QString name;
-    schema::ColumnType type;
-};
-
-QVector<NamedColumn> appColumns(const Step &step)
+QVector<schema::Column> columnsOf(const schema::Table *table)
 {
-    QVector<NamedColumn> out;
-    if (const appschema::AppTable *t = appschema::appTable(QLatin1String(step.appTable)))
-        for (const appschema::AppColumn &c : t->columns)
-            out.append({c.name, c.type});
-    return out;
-}
-
-QVector<NamedColumn> toolColumns(const Step &step)
-{
-    QVector<NamedColumn> out;
-    if (const schema::Table *t = schema::table(QLatin1String(step.toolTable)))
-        for (const schema::Column &c : t->dataColumns())
-            out.append({c.name, c.type});
-    return out;
+    return table ? table->dataColumns() : QVector<schema::Column>();
 }
 
 // Resolves every target column of a step in one direction: a column pair,
@@ -135,14 +118,18 @@ Plan makePlan(const Step &step, Direction direction)
     Plan plan;
     plan.sourceTable = QLatin1String(exporting ? step.toolTable : step.appTable);
     plan.targetTable = QLatin1String(exporting ? step.appTable : step.toolTable);
-    const QVector<NamedColumn> sources = exporting ? toolColumns(step) : appColumns(step);
-    const QVector<NamedColumn> targets = exporting ? appColumns(step) : toolColumns(step);
+    const schema::Table *app = appschema::appTable(QLatin1String(step.appTable));
+    const schema::Table *tool = schema::table(QLatin1String(step.toolTable));
+    const QVector<schema::Column> sources = columnsOf(exporting ? tool : app);
+    const QVector<schema::Column> targets = columnsOf(exporting ? app : tool);
+    if (const schema::Table *target = exporting ? app : tool)
+        plan.insert = target->insertStatement();
 
     QStringList pairedSources;
     for (const ColumnPair &p : step.pairs)
         pairedSources << QLatin1String(exporting ? p.tool : p.app);
 
-    for (const NamedColumn &column : targets) {
+    for (const schema::Column &column : targets) {
         Target t;
         t.name = column.name;
         t.kind = column.type;
@@ -158,7 +145,7 @@ Plan makePlan(const Step &step, Direction direction)
         if (t.source == Target::Unmapped && exporting && step.idRule != IdRule::None && column.name == QLatin1String("ID"))
             t.source = Target::Id;
         if (t.source == Target::Unmapped) {
-            for (const NamedColumn &s : sources) {
+            for (const schema::Column &s : sources) {
                 if (pairedSources.contains(s.name) || listed(step.hookColumns, s.name))
                     continue;
                 if (plainName(s.name) == plainName(column.name)) {
@@ -214,18 +201,6 @@ private:
     QHash<QString, int> m_index;
 };
 
-QString insertStatement(const Plan &plan)
-{
-    QStringList names;
-    QStringList marks;
-    for (const Target &t : plan.targets) {
-        names << (t.name == QLatin1String("index") ? QStringLiteral("[index]") : t.name);
-        marks << QStringLiteral("?");
-    }
-    return QStringLiteral("insert into ") + plan.targetTable + QLatin1Char('(') + names.join(QLatin1Char(','))
-        + QStringLiteral(") values(") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-}
-
 // The export's number for the app's ID column of the current row.
 class IdCounter
 {
@@ -260,7 +235,6 @@ bool runStep(const Step &step, const Plan &plan, Direction direction, CppSQLite3
     if (!rows.isActive())
         return false;
     const CursorRow row(rows);
-    const QString insert = insertStatement(plan);
     IdCounter ids(step.idRule);
     while (rows.next()) {
         QVariantMap special;
@@ -285,7 +259,7 @@ bool runStep(const Step &step, const Plan &plan, Direction direction, CppSQLite3
                 break;
             }
         }
-        if (!target.execDML(insert, values))
+        if (!target.execDML(plan.insert, values))
             return false;
     }
     return !rows.lastError().isValid();

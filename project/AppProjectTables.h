@@ -21,13 +21,6 @@ using schema::ColumnType;
 constexpr double kAppDatabaseVersion = 7.2;
 QString appDatabaseVersionText(); // "7.2"
 
-struct AppColumn {
-    QString name;
-    ColumnType type = ColumnType::Integer;
-    // "RoomID INTEGER", "remark TEXT", "BMSMeasureLow float".
-    QString declaration() const;
-};
-
 // What the clearing before an export does with a table.
 enum class Clearing {
     Emptied,   // rewritten by every export
@@ -35,18 +28,14 @@ enum class Clearing {
     Kept,      // left as it is
 };
 
-struct AppTable {
-    QString name;
+// An app table: its columns spell their types the app's way (INTEGER,
+// TEXT, float) and it has no row id. createStatement() gives
+// "create table <name>(<col> <type>,...)".
+struct AppTable : schema::Table {
     Clearing clearing = Clearing::Kept;
     // For RoomRows: the columns that hold room numbers. A row goes when one
     // of them names a room that does not exist.
     QStringList roomColumns;
-    QVector<AppColumn> columns;
-
-    // "create table <name>(<col> <type>,...)".
-    QString createStatement() const;
-    const AppColumn *column(const QString &name) const; // exact name
-    QStringList columnNames() const;
 };
 
 // The rows a table gets in the run that creates it.

@@ -3,6 +3,7 @@
 // rules, round trips, and failures that must change nothing. Both databases
 // are read back with the sqlite3 program or python's sqlite3.
 #include "TestApp.h"
+#include "appproject/AppProjectFixtures.h"
 
 #include "core/Globals.h"
 #include "database/CppSQLite3DB.h"
@@ -16,6 +17,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using namespace appprojecttest;
 
 namespace {
 
@@ -39,29 +42,8 @@ const char kExchangedTables[] =
 
 const char kKeptTables[] = "tbl_project_area,tbl_project_scene,tbl_project_security_easy_command,tbl_project_relay_shutters";
 
-QString python(const QString &script, const QStringList &args = {})
-{
-    QString out;
-    QString err;
-    if (!voqtest::runPython(script, args, &out, &err))
-        return QStringLiteral("<python failed> ") + err;
-    return out.trimmed();
-}
 
 // Runs SQL statements on a database file with python's sqlite3.
-bool runSql(const QString &path, const QString &statements)
-{
-    return python(QStringLiteral(R"(
-import sys, sqlite3
-con = sqlite3.connect(sys.argv[1])
-con.executescript(sys.argv[2])
-con.commit()
-con.close()
-print('ok')
-)"),
-                  {path, statements})
-        == QLatin1String("ok");
-}
 
 // Every row of the tables (without the row id), in id order, each value quoted.
 QString dumpWithoutId(const QString &path, const QString &tables)
@@ -78,13 +60,6 @@ for t in sys.argv[2].split(','):
                   {path, tables});
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
 
 QString toolDb()
 {
@@ -439,9 +414,7 @@ void TestAppProjectExchange::failedImportChangesNothing()
     QFETCH(bool, textFile);
     QVERIFY(runSql(toolDb(), kToolExtras));
     if (textFile) {
-        QFile f(m_app);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Room list\nKitchen\n");
+        QVERIFY(writeFile(m_app, "Room list\nKitchen\n"));
     } else {
         QVERIFY(initNewProjectForApp(m_app));
         QVERIFY(runSql(m_app, "insert into tbl_Light(LightID,RoomID) values(8,1);\n"
@@ -495,10 +468,7 @@ void TestAppProjectExchange::projectSwitch()
     QCOMPARE(version, QStringLiteral("7.2"));
 
     // When the project left cannot take the export, nothing is read.
-    QFile bad(m_app);
-    QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    bad.write("not a database");
-    bad.close();
+    QVERIFY(writeFile(m_app, "not a database"));
     const QString before = dumpWithoutId(toolDb(), kToolTables);
     QVERIFY(!switchAppProject("Home", "Villa"));
     QCOMPARE(dumpWithoutId(toolDb(), kToolTables), before);

@@ -4,6 +4,7 @@
 // Files are read back with python's ElementTree and sqlite3 and with the
 // sqlite3 program.
 #include "TestApp.h"
+#include "appproject/AppProjectFixtures.h"
 
 #include "core/Clock.h"
 #include "core/Globals.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+using namespace appprojecttest;
 
 namespace {
 
@@ -75,13 +78,6 @@ const char *const kAppLayout[] = {
     "tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER)",
 };
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
 
 // Every file below a folder with a hash of its content, one line each.
 QStringList folderState(const QString &folder)
@@ -99,14 +95,6 @@ QStringList folderState(const QString &folder)
     return out;
 }
 
-QString python(const QString &script, const QStringList &args = {})
-{
-    QString out;
-    QString err;
-    if (!voqtest::runPython(script, args, &out, &err))
-        return QStringLiteral("<python failed> ") + err;
-    return out.trimmed();
-}
 
 // project.xml as python's ElementTree reads it: the root's children, each
 // "tag: child=text,..." on one line.
@@ -133,25 +121,7 @@ print(root.tag, [(e.tag, e.text) for e in root])
 }
 
 // Builds an SQLite file with python from statements separated by ";\n".
-bool makeDatabase(const QString &path, const QString &statements)
-{
-    return python(QStringLiteral(R"(
-import sys, sqlite3
-con = sqlite3.connect(sys.argv[1])
-con.executescript(sys.argv[2])
-con.commit()
-con.close()
-print('ok')
-)"),
-                  {path, statements})
-        == QLatin1String("ok");
-}
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 const char kTwoProjects[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <general>
@@ -314,11 +284,11 @@ void TestAppProjectFiles::oldVersionConvertsCurrentProjectKeepingItsRows()
     QVERIFY(QDir().mkpath(folder + "/Home"));
     QVERIFY(QDir().mkpath(folder + "/Villa"));
     // An older layout: tbl_Room without displayType, an app-only table with a row.
-    QVERIFY(makeDatabase(db("Home"), "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"
+    QVERIFY(runSql(db("Home"), "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"
                                      "insert into tbl_Zigbee values(12,34);\n"
                                      "create table tbl_Room(RoomID INTEGER,ID INTEGER,IconName TEXT,RoomName TEXT);\n"
                                      "insert into tbl_Room values(7,1,'room_2','Loft');\n"));
-    QVERIFY(makeDatabase(db("Villa"), "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"
+    QVERIFY(runSql(db("Villa"), "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"
                                       "insert into tbl_Zigbee values(1,2);\n"));
     const QByteArray villa = fileBytes(db("Villa"));
 
@@ -352,7 +322,7 @@ void TestAppProjectFiles::currentVersionChangesNothing()
     QVERIFY(writeFile(folder + "/project.xml", kTwoProjects));
     QVERIFY(writeFile(folder + "/version.xml", "<?xml version=\"1.0\"?>\n<general><dbVersion>" + version + "</dbVersion></general>\n"));
     QVERIFY(QDir().mkpath(folder + "/Home"));
-    QVERIFY(makeDatabase(db("Home"), "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"));
+    QVERIFY(runSql(db("Home"), "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"));
     const QStringList before = folderState(folder);
     preInitProjectForApp();
     QCOMPARE(folderState(folder), before);
@@ -474,7 +444,7 @@ void TestAppProjectFiles::newDatabaseOnlyAddsMissingTables()
     // Everything but tbl_Room exists (made by the operation, then dropped),
     // and tbl_Light is of the other flavour with a row.
     QVERIFY(initNewProjectForApp(file));
-    QVERIFY(makeDatabase(file, "drop table tbl_Room;\n"
+    QVERIFY(runSql(file, "drop table tbl_Room;\n"
                                "delete from tbl_HomepageFunction;\n"
                                "drop table tbl_Light;\n"
                                "create table tbl_Light(SubnetID TEXT,DeviceID TEXT,Channel TEXT);\n"
@@ -505,7 +475,7 @@ void TestAppProjectFiles::notADatabaseIsLeftAlone()
 void TestAppProjectFiles::clearingKeepsRowsOfExistingRooms()
 {
     const QString file = m_dir + "/clear.db3";
-    QVERIFY(makeDatabase(file, "create table tbl_Music(RoomID INTEGER,Source INTEGER,FolderID INTEGER,FolderName TEXT,"
+    QVERIFY(runSql(file, "create table tbl_Music(RoomID INTEGER,Source INTEGER,FolderID INTEGER,FolderName TEXT,"
                                "MusicID INTEGER,MusicName TEXT);\n"
                                "insert into tbl_Music values(0,1,1,'a',1,'x');\n"
                                "insert into tbl_Music values(2,1,1,'b',2,'y');\n"
@@ -520,7 +490,7 @@ void TestAppProjectFiles::clearingKeepsRowsOfExistingRooms()
                                "subnetID INTEGER,deviceID INTEGER,channel INTEGER,bSend INTEGER);\n"
                                "insert into tbl_Kodi(roomID,ip_address) values(5,'kept'),(6,'gone');\n"));
     QVERIFY(initNewProjectForApp(file));
-    QVERIFY(makeDatabase(file, "insert into tbl_Light(LightID,RoomID) values(1,1);\n"
+    QVERIFY(runSql(file, "insert into tbl_Light(LightID,RoomID) values(1,1);\n"
                                "insert into tbl_Network(subnetID) values(3);\n"
                                "insert into tbl_Weather(RoomID) values(0);\n"
                                "insert into tbl_SipAccount(SipID,SipRemark) values(4,'door');\n"
@@ -553,7 +523,7 @@ void TestAppProjectFiles::clearingWithEmptyRoomTableKeepsHomepageRows()
 {
     const QString file = m_dir + "/clear.db3";
     QVERIFY(initNewProjectForApp(file));
-    QVERIFY(makeDatabase(file, "insert into tbl_Music(RoomID,MusicName) values(0,'home'),(2,'kitchen');\n"
+    QVERIFY(runSql(file, "insert into tbl_Music(RoomID,MusicName) values(0,'home'),(2,'kitchen');\n"
                                "insert into tbl_Schedule(RoomID,scheduleRemark) values(0,'morning');\n"));
     QVERIFY(gl_sqlite3db.execDML("delete from tbl_project_room"));
     QVERIFY(clearProjectForApp(file));
@@ -578,7 +548,7 @@ void TestAppProjectFiles::flavour()
     QFETCH(QString, statements);
     QFETCH(bool, otherFlavour);
     QVERIFY(QDir().mkpath(m_dir + "/project/Home"));
-    QVERIFY(makeDatabase(db("Home"), statements));
+    QVERIFY(runSql(db("Home"), statements));
     QCOMPARE(isAndroidProjectForApp("Home"), otherFlavour);
     // A project without a database is not of the other flavour, and the
     // test creates no file.
@@ -591,7 +561,7 @@ void TestAppProjectFiles::conversionAtClockTime()
     init_projectConfig();
     setProjectNode("Home", "db_version", "7.1");
     QVERIFY(QDir().mkpath(m_dir + "/project/Home"));
-    QVERIFY(makeDatabase(db("Home"), "create table tbl_Light(SubnetID INTEGER,DeviceID INTEGER,Channel INTEGER,LightRemark TEXT,"
+    QVERIFY(runSql(db("Home"), "create table tbl_Light(SubnetID INTEGER,DeviceID INTEGER,Channel INTEGER,LightRemark TEXT,"
                                      "Extra TEXT);\n"
                                      "insert into tbl_Light values(1,2,3,'Bob''s lamp','x');\n"
                                      "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"
@@ -634,7 +604,7 @@ void TestAppProjectFiles::failedConversionKeepsOriginal()
     if (textFile)
         QVERIFY(writeFile(db("Home"), "not a database"));
     else
-        QVERIFY(makeDatabase(db("Home"), "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"
+        QVERIFY(runSql(db("Home"), "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"
                                          "insert into tbl_Zigbee values(5,6);\n"));
     if (!blocker.isEmpty())
         QVERIFY(QDir().mkpath(m_dir + "/project/Home/" + blocker));
@@ -656,7 +626,7 @@ void TestAppProjectFiles::conversionOfCurrentLayoutKeepsContent()
     init_projectConfig();
     QVERIFY(QDir().mkpath(m_dir + "/project/Home"));
     QVERIFY(initNewProjectForApp(db("Home")));
-    QVERIFY(makeDatabase(db("Home"), "insert into tbl_BMS(ID,BMSRemark,BMSMeasureHigh) values(1,'Pump \"A\"',12.5);\n"
+    QVERIFY(runSql(db("Home"), "insert into tbl_BMS(ID,BMSRemark,BMSMeasureHigh) values(1,'Pump \"A\"',12.5);\n"
                                      "insert into tbl_Network(project_subnetID) values('186');\n"
                                      "delete from tbl_Room where RoomID=4;\n"));
     const QString dump = "select * from tbl_BMS; select quote(project_subnetID) from tbl_Network; "
