@@ -389,3 +389,17 @@ bool switchAppProject(const QString &left, const QString &opened)
     QDir().mkpath(appProjectDir(opened));
     return importFromProjectForApp(appProjectDatabasePath(opened));
 }
+
+bool prepareAppProjectsForPacking(const QStringList &projects, const QString &current)
+{
+    for (const QString &name : projects) {
+        if (!isValidProjectName(name))
+            return false;
+        if (projectNeedsConversion(name) && !convertProjectForApp(name))
+            return false;
+    }
+    if (!projects.contains(current))
+        return true;
+    QDir().mkpath(appProjectDir(current));
+    return exportToProjectForApp(appProjectDatabasePath(current));
+}

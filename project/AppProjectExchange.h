@@ -38,6 +38,11 @@ bool importFromProjectForApp(const QString &path);
 // project current puts the left one back on false.
 bool switchAppProject(const QString &left, const QString &opened);
 
+// Before projects are packed (file export, upload): converts each listed
+// project that needs it and, when the current project is listed, writes the
+// tool's project into it. False at the first step that fails.
+bool prepareAppProjectsForPacking(const QStringList &projects, const QString &current);
+
 namespace appexchange {
 
 enum class Direction { Export, Import };

@@ -97,6 +97,7 @@ private slots:
     void failedImportChangesNothing();
     void failedExportLeavesFileIdentical();
     void projectSwitch();
+    void packingPreparation();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -473,6 +474,38 @@ void TestAppProjectExchange::projectSwitch()
     QVERIFY(!switchAppProject("Home", "Villa"));
     QCOMPARE(dumpWithoutId(toolDb(), kToolTables), before);
     QVERIFY(!switchAppProject("Villa", "../Home"));
+}
+
+void TestAppProjectExchange::packingPreparation()
+{
+    init_projectConfig();
+    addProject("Villa", "7.1");
+    addProject("Flat", "7.2");
+    QVERIFY(QDir().mkpath(gl_curPath + "/project/Villa"));
+    QVERIFY(QDir().mkpath(gl_curPath + "/project/Flat"));
+    const QString villa = gl_curPath + "/project/Villa/Villa.db3";
+    const QString flat = gl_curPath + "/project/Flat/Flat.db3";
+    QVERIFY(runSql(villa, "create table tbl_Zigbee(SubnetID INTEGER,DeviceID INTEGER);\n"
+                          "insert into tbl_Zigbee values(1,2);"));
+    QVERIFY(initNewProjectForApp(flat));
+    const QByteArray flatBefore = fileBytes(flat);
+    QVERIFY(runSql(toolDb(), "insert into tbl_project_light(light_id,light_remark,rgb,room_id) values(1,'Desk',0,1);"));
+
+    // The current project is written, the old one converted, the other left.
+    QVERIFY(prepareAppProjectsForPacking({"Home", "Villa", "Flat"}, "Home"));
+    QCOMPARE(voqtest::sqliteRows(m_app, "select LightRemark from tbl_Light"), QStringList{"Desk"});
+    QCOMPARE(voqtest::sqliteRows(villa, "select * from tbl_Zigbee"), QStringList{"1|2"});
+    QCOMPARE(voqtest::sqliteCli(villa, "select count(*) from sqlite_master where type='table'"), QStringLiteral("46"));
+    QString version;
+    QVERIFY(getProjectNode("Villa", "db_version", version));
+    QCOMPARE(version, QStringLiteral("7.2"));
+    QCOMPARE(fileBytes(flat), flatBefore);
+
+    // The current project not listed: the tool's project is not written.
+    QVERIFY(runSql(toolDb(), "update tbl_project_light set light_remark='Lamp';"));
+    QVERIFY(prepareAppProjectsForPacking({"Villa"}, "Home"));
+    QCOMPARE(voqtest::sqliteRows(m_app, "select LightRemark from tbl_Light"), QStringList{"Desk"});
+    QVERIFY(!prepareAppProjectsForPacking({"a/b"}, "Home"));
 }
 
 QTEST_MAIN(TestAppProjectExchange)
