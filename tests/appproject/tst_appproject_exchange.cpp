@@ -76,6 +76,155 @@ const char kToolExtras[] = "insert into tbl_project_area(area_id,subnet_id,devic
                            "universal_switch_no,type,room_id) values(1,'Flag',9,10,3,1,2);\n"
                            "insert into tbl_project_light(light_id,light_remark,rgb,room_id) values(1,'old',0,1);\n";
 
+// Each exchanged app table, its tool table and the columns copied between
+// them unchanged in both directions.
+const char kColumnPairs[] =
+    "tbl_Room tbl_project_room RoomID=room_id IconName=icon_name RoomName=room_name displayType=display_type\n"
+    "tbl_Light tbl_project_light OriginalType=original_type IconNameOfLightOn=icon_name_of_light_on Rgb=rgb Fade=fade "
+    "Version=version Channel=channel LightType=light_type DeviceID=device_id LightID=light_id "
+    "LightRemark=light_remark SubnetID=subnet_id RoomID=room_id IconNameOfLightOff=icon_name_of_light_off "
+    "Brightness=brightness USID=us_id\n"
+    "tbl_Appliance tbl_project_appliance RoomID=room_id ApplianceID=appliance_id SubnetID=subnet_id "
+    "DeviceID=device_id Channel=channel ApplianceRemark=appliance_remark ApplianceImageName=appliance_image_name "
+    "Brightness=brightness OriginalType=original_type\n"
+    "tbl_Scene tbl_project_appliance RoomID=room_id DeviceID=device_id SceneImageName=appliance_image_name "
+    "SceneRemark=appliance_remark Brightness=brightness OriginalType=original_type Channel=channel "
+    "SceneID=appliance_id SubnetID=subnet_id\n"
+    "tbl_Mood tbl_project_mood MoodID=mood_id MoodName=mood_name MoodIconName=mood_icon_name RoomID=room_id "
+    "DiyBool=diy_bool LightBool=light_bool Ac1Bool=ac1_bool Ac2Bool=ac2_bool FloorBool=floor_heat_bool "
+    "AudioBool=audio_bool CurtainBool=curtain_bool\n"
+    "tbl_MoodAirStatus tbl_project_mood_air_conditioner_status RoomID=room_id MoodID=mood_id SubnetID=subnet_id "
+    "DeviceID=device_id Channel=channel currentTemperature=current_temperature "
+    "currentAutoTemperature=current_auto_temperature currentDryTemperature=current_dry_temperature "
+    "currentHeatTemperature=current_heat_temperature currentCoolTemperature=current_cool_temperature mode=mode "
+    "speed=speed status=status OriginalType=original_type AirConditionerType=air_conditioner_type "
+    "temperatureUnit=temperature_unit AirConditionerNO=air_conditioner_no remark=remark\n"
+    "tbl_MoodAudioStatus tbl_project_mood_audio_status RoomID=room_id MoodID=mood_id SubnetID=subnet_id "
+    "DeviceID=device_id status=status volume=volume audioType=audio_type fileNum=file_num musicNum=music_num\n"
+    "tbl_MoodCommand tbl_project_mood_command CommandID=command_id MoodID=mood_id RoomID=room_id SubnetID=subnet_id "
+    "DeviceID=device_id CommandType=command_type Parameter1=prm1 Parameter2=prm2 Parameter3=prm3 Parameter4=prm4\n"
+    "tbl_MoodCurtainStatus tbl_project_mood_curtain_status RoomID=room_id MoodID=mood_id SubnetID=subnet_id "
+    "DeviceID=device_id CurtainID=curtain_id CurtainType=curtain_type SwitchNo=switch_no SwitchNo2=switch_no_2 "
+    "SwitchNo3=switch_no_3 reverseControl=reverse_control percentage=percentage TuyaID=tuya_id "
+    "ConnectStop=connect_stop\n"
+    "tbl_MoodLightStatus tbl_project_mood_light_status OriginalType=original_type "
+    "IconNameOfLightOn=icon_name_of_light_on Rgb=rgb Fade=fade Channel=channel MoodID=mood_id LightType=light_type "
+    "LightID=light_id DeviceID=device_id LightRemark=light_remark SubnetID=subnet_id RoomID=room_id "
+    "IconNameOfLightOff=icon_name_of_light_off USID=us_id Brightness=brightness\n"
+    "tbl_Audio tbl_project_audio RoomID=room_id SubnetID=subnet_id DeviceID=device_id musicNum=music_num "
+    "fileNum=file_num status=status volume=volume audioType=audio_type Version=version MusicType=music_type "
+    "NuvoIP=nuvo_ip ArylicName=arylic_name ArylicType=arylic_type ArylicLocal=arylic_local "
+    "ArylicVersion=arylic_version ArylicMac=arylic_mac ArylicIP=arylic_ip ZoneNo=zone_no ZoneSubnetID=zone_subnet_id "
+    "ZoneDeviceID=zone_device_id\n"
+    "tbl_RemoteControl tbl_project_remote_control RoomID=room_id SubnetID=subnet_id DeviceID=device_id Type=type "
+    "Remark=remark tv_version=tv_version\n"
+    "tbl_Tv tbl_project_tv RoomID=room_id SubnetID=subnet_id DeviceID=device_id Channel=channel "
+    "ChannelType=channel_type Status=status ButtonID=button_id Type=type FavIconName=fav_icon_name\n"
+    "tbl_BMS tbl_project_bms RoomID=room_id BMSID=bms_id SubnetID=subnet_id DeviceID=device_id Channel=channel "
+    "BMSRemark=bms_remark Type=bms_type BMSImageName=icon_name BMSMeasureLow=measure_low BMSMeasureHigh=measure_high "
+    "BMSMaxValue=max_value BMSMinValue=min_value\n"
+    "tbl_HealthSensor tbl_project_health_sensor RoomID=room_id HealthSensorID=health_sensor_id SubnetID=subnet_id "
+    "DeviceID=device_id HealthSensorRemark=health_sensor_remark\n"
+    "tbl_PowerMeter tbl_project_power_meter RoomID=room_id SubnetID=subnet_id DeviceID=device_id Channel=channel "
+    "type=type degree=degree ladder=ladder priceUnit=price_unit PowerMeterRemark=power_meter_remark\n"
+    "tbl_Security tbl_project_security RoomID=room_id SubnetID=subnet_id DeviceID=device_id AreaNo=area_no "
+    "UnlockPwd=unlock_pwd SecurityPwd=security_pwd\n"
+    "tbl_Sensor tbl_project_sensor RoomID=room_id SensorID=sensor_id SubnetID=subnet_id DeviceID=device_id "
+    "Channel=channel SensorRemark=sensor_remark SensorType=sensor_type Condition=condition IconName=icon_name\n"
+    "tbl_WaterManager tbl_project_water_manager WaterManagerID=water_manager_id "
+    "WaterManagerRemark=water_manager_remark WaterTankType=water_tank_type "
+    "WaterTankMaxCapacity=water_tank_max_capacity WaterTankUnit=water_tank_unit "
+    "WaterTankSubnetID=water_tank_subnet_id WaterTankDeviceID=water_tank_device_id "
+    "WaterTankChannel=water_tank_channel WaterMeterSubnetID=water_meter_subnet_id "
+    "WaterMeterDeviceID=water_meter_device_id WaterMeterChannel=water_meter_channel "
+    "WaterTempSubnetID=water_temp_subnet_id WaterTempDeviceID=water_temp_device_id "
+    "WaterTempChannel=water_temp_channel WaterTankMaxValue=water_tank_max_value "
+    "WaterTankMinValue=water_tank_min_value WaterPumpSubnetID=water_pump_subnet_id "
+    "WaterPumpDeviceID=water_pump_device_id WaterPumpChannel=water_pump_channel "
+    "WaterTankMinCapacity=water_tank_min_capacity\n"
+    "tbl_Weather tbl_project_weather RoomID=room_id SubnetID=subnet_id DeviceID=device_id "
+    "server_subnetID=server_subnet_id server_deviceID=server_device_id type=type iP_port_mac=ip_port_mac "
+    "password=password serverIP=server_ip\n"
+    "tbl_AirConditioner tbl_project_air_conditioner RoomID=room_id SubnetID=subnet_id DeviceID=device_id "
+    "Channel=channel remark=remark AirConditionerNO=air_conditioner_no currentTemperature=current_temperature "
+    "currentCoolTemperature=current_cool_temperature currentHeatTemperature=current_heat_temperature "
+    "currentAutoTemperature=current_auto_temperature currentDryTemperature=current_dry_temperature status=status "
+    "mode=mode speed=speed AirConditionerType=air_conditioner_type OriginalType=original_type "
+    "temperatureUnit=temperature_unit function=function highLimit=high_limit lowLimit=low_limit Version=version "
+    "roomTemperature=room_temperature roomTemperatureType=room_temperature_type\n"
+    "tbl_Curtain tbl_project_curtain RoomID=room_id CurtainID=curtain_id SubnetID=subnet_id DeviceID=device_id "
+    "CurtainType=curtain_type SwitchNo=switch_no SwitchNo2=switch_no_2 SwitchNo3=switch_no_3 "
+    "reverseControl=reverse_control OriginalType=original_type CurtainRemark=curtain_remark percentage=percentage "
+    "Version=version IconName=icon_name TuyaID=tuya_id ConnectStop=connect_stop\n"
+    "tbl_Network tbl_project_network subnetID=subnet_id deviceID=device_id iP_port_mac=ip_port_mac password=password "
+    "serverIP=server_ip domain_name=domain_name celluar_data_switch=celluar_data_switch priority=priority "
+    "house_name=house_name priority_server=priority_server Version=version OriginalType=original_type "
+    "project_subnetID=project_subnet_id project_deviceID=project_device_id serverType=server_type "
+    "static_serverIP=static_server_ip static_domain=static_domain\n";
+
+// Fills every listed table with rows of its own values: every column a
+// value no other column of any table has (integers, texts with a quote and
+// an accent, reals that six decimals keep). A tool appliance table gets a
+// room row and a homepage row.
+const char kFillScript[] = R"(
+import sys, sqlite3
+con = sqlite3.connect(sys.argv[1])
+for ti, t in enumerate(sys.argv[2].split(',')):
+    con.execute('delete from %s' % t)
+    cols = [(r[1], r[2].lower()) for r in con.execute('PRAGMA table_info(%s)' % t) if r[1] != 'id']
+    rooms = [1, 0] if t == 'tbl_project_appliance' else [None]
+    for ri, room in enumerate(rooms):
+        vals = []
+        for ci, (c, ty) in enumerate(cols):
+            if room is not None and c == 'room_id':
+                v = room
+            elif ty.startswith('integer'):
+                v = 100000 + ti * 1000 + ci * 10 + ri
+            elif ty == 'float':
+                v = ti + ci / 8.0 + ri / 2.0
+            else:
+                v = 'v%s%d.%d.%d é' % (chr(39), ti, ci, ri)
+            vals.append(v)
+        con.execute('insert into %s(%s) values(%s)' % (t, ','.join('"%s"' % c for c, _ in cols), ','.join('?' * len(cols))), vals)
+con.commit()
+print('ok')
+)";
+
+// Compares the two databases column pair by column pair, row by row in
+// storage order: argv tool database, app database, pairs, direction.
+const char kCompareScript[] = R"(
+import sys, sqlite3
+tool = sqlite3.connect(sys.argv[1])
+app = sqlite3.connect(sys.argv[2])
+tool.row_factory = app.row_factory = sqlite3.Row
+bad = []
+used = {}
+for line in sys.argv[3].strip().split('\n'):
+    w = line.split()
+    a_t, t_t, pairs = w[0], w[1], [p.split('=') for p in w[2:]]
+    arows = app.execute('select * from %s order by rowid' % a_t).fetchall()
+    if sys.argv[4] == 'export':
+        cond = {'tbl_Appliance': ' where room_id > 0', 'tbl_Scene': ' where room_id = 0'}.get(a_t, '')
+        trows = tool.execute('select * from %s%s order by id' % (t_t, cond)).fetchall()
+    else:
+        start = used.get(t_t, 0)
+        trows = tool.execute('select * from %s order by id' % t_t).fetchall()[start:start + len(arows)]
+        used[t_t] = start + len(arows)
+    if len(trows) != len(arows) or not trows:
+        bad.append('%s: %d rows, %s: %d rows' % (a_t, len(arows), t_t, len(trows)))
+        continue
+    for tr, ar in zip(trows, arows):
+        for a, t in pairs:
+            if ar[a] != tr[t] or type(ar[a]) != type(tr[t]):
+                bad.append('%s.%s=%r but %s.%s=%r' % (a_t, a, ar[a], t_t, t, tr[t]))
+print('\n'.join(bad) or 'ok')
+)";
+
+const char kAppExchangedTables[] =
+    "tbl_AirConditioner,tbl_Appliance,tbl_Audio,tbl_BMS,tbl_Curtain,tbl_HealthSensor,tbl_Light,tbl_Mood,"
+    "tbl_MoodAirStatus,tbl_MoodAudioStatus,tbl_MoodCommand,tbl_MoodCurtainStatus,tbl_MoodLightStatus,tbl_Network,"
+    "tbl_PowerMeter,tbl_RemoteControl,tbl_Room,tbl_Scene,tbl_Security,tbl_Sensor,tbl_Tv,tbl_WaterManager,tbl_Weather";
+
 } // namespace
 
 class TestAppProjectExchange : public QObject
@@ -91,6 +240,7 @@ private slots:
     void exportNumberingAndRules();
     void exportKeepsTheAppsOwnRows();
     void everyColumnIsMapped();
+    void everyColumnPairCarriesItsValue();
     void roundTripGivesEveryRowBack();
     void roundTripChangesWhatTheRulesChange();
     void failedImportChangesNothing_data();
@@ -327,6 +477,17 @@ void TestAppProjectExchange::everyColumnIsMapped()
     QCOMPARE(appexchange::steps().size(), 23);
     QCOMPARE(appexchange::importEmptiedTables().join(','),
              QString(kExchangedTables).replace("tbl_project_tv,", "tbl_project_tv,tbl_project_universal_switch,"));
+}
+
+void TestAppProjectExchange::everyColumnPairCarriesItsValue()
+{
+    QVERIFY(python(kFillScript, {toolDb(), kExchangedTables}) == QLatin1String("ok"));
+    QVERIFY(exportToProjectForApp(m_app));
+    QCOMPARE(python(kCompareScript, {toolDb(), m_app, kColumnPairs, "export"}), QStringLiteral("ok"));
+
+    QVERIFY(python(kFillScript, {m_app, kAppExchangedTables}) == QLatin1String("ok"));
+    QVERIFY(importFromProjectForApp(m_app));
+    QCOMPARE(python(kCompareScript, {toolDb(), m_app, kColumnPairs, "import"}), QStringLiteral("ok"));
 }
 
 void TestAppProjectExchange::roundTripGivesEveryRowBack()
