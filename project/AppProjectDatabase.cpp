@@ -43,19 +43,6 @@ QString placeholders(int n)
     return marks.join(QLatin1Char(','));
 }
 
-QVariant defaultValue(schema::ColumnType type)
-{
-    switch (type) {
-    case schema::ColumnType::Integer:
-        return 0;
-    case schema::ColumnType::Text:
-        return QString::fromLatin1("");
-    case schema::ColumnType::Float:
-        return 0.0;
-    }
-    return QVariant();
-}
-
 bool insertDefaultRows(CppSQLite3DB &db, const AppTable &t)
 {
     const appschema::DefaultRows &defaults = appschema::defaultRows(t.name);
@@ -69,8 +56,8 @@ bool insertDefaultRows(CppSQLite3DB &db, const AppTable &t)
     return true;
 }
 
-// The tool's rooms as decimal texts, room 0 always among them; false when
-// they cannot be read.
+// The rooms of the tool's project as decimal texts; false when they cannot
+// be read.
 bool toolRooms(QStringList &rooms)
 {
     SqlCursor rows = gl_sqlite3db.execQuery(QStringLiteral("select room_id from tbl_project_room order by room_id asc"));
@@ -164,7 +151,7 @@ bool copyOldTable(CppSQLite3DB &oldDb, CppSQLite3DB &newDb, const AppTable &t, c
     while (rows.next()) {
         QVariantList values;
         for (int i = 0; i < t.columns.size(); ++i)
-            values << (source[i] < 0 ? defaultValue(t.columns[i].type) : rows.value(source[i]));
+            values << (source[i] < 0 ? appvalue::read(QVariant(), t.columns[i].type) : rows.value(source[i]));
         if (!newDb.execDML(insert, values))
             return false;
     }
