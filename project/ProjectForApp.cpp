@@ -36,8 +36,15 @@ bool loadDocument(const QString &path, QDomDocument &doc)
     return true;
 }
 
+const QString kDeclaration = QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"");
+
 bool saveDocument(const QString &path, const QDomDocument &doc)
 {
+    // A parsed declaration comes back with single quotes: write the one
+    // this program writes.
+    QDomProcessingInstruction declaration = doc.firstChild().toProcessingInstruction();
+    if (!declaration.isNull() && declaration.target() == QLatin1String("xml"))
+        declaration.setData(kDeclaration);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -52,8 +59,7 @@ bool saveDocument(const QString &path, const QDomDocument &doc)
 QDomDocument newDocument(QDomElement &root)
 {
     QDomDocument doc;
-    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
-                                                    QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), kDeclaration));
     root = doc.createElement(QStringLiteral("general"));
     doc.appendChild(root);
     return doc;

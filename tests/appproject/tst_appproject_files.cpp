@@ -241,6 +241,8 @@ void TestAppProjectFiles::firstStartPreparesFolderAndDatabase()
     QCOMPARE(readVersionFile(folder + "/version.xml"), QStringLiteral("general [('dbVersion', '7.2')]"));
     // The files are written with four spaces per level, text on the element's line.
     QVERIFY(fileBytes(folder + "/version.xml").contains("<general>\n    <dbVersion>7.2</dbVersion>\n</general>"));
+    QVERIFY(fileBytes(folder + "/project.xml")
+                .startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<general>\n    <project>\n        <name>Home</name>\n"));
 
     QStringList expected;
     for (const char *t : kAppLayout)
