@@ -119,22 +119,6 @@ const TableText kTables[] = {
       "room_id"}},
 };
 
-Column parseColumn(const char *text)
-{
-    Column c;
-    const QString s = QString::fromLatin1(text);
-    const int colon = s.indexOf(QLatin1Char(':'));
-    c.name = colon < 0 ? s : s.left(colon);
-    const QString kind = colon < 0 ? QString() : s.mid(colon + 1);
-    if (kind == QLatin1String("t"))
-        c.type = ColumnType::Text;
-    else if (kind == QLatin1String("f"))
-        c.type = ColumnType::Float;
-    else if (kind == QLatin1String("d0"))
-        c.defaultZero = true;
-    return c;
-}
-
 // Marks the two halves of every complete address pair of a table.
 void markAddressPairs(Table &t)
 {
@@ -187,6 +171,23 @@ QVector<Table> buildTables()
 
 } // namespace
 
+Column parseColumn(const char *text, TypeWords words)
+{
+    Column c;
+    c.words = words;
+    const QString s = QString::fromLatin1(text);
+    const int colon = s.indexOf(QLatin1Char(':'));
+    c.name = colon < 0 ? s : s.left(colon);
+    const QString kind = colon < 0 ? QString() : s.mid(colon + 1);
+    if (kind == QLatin1String("t"))
+        c.type = ColumnType::Text;
+    else if (kind == QLatin1String("f"))
+        c.type = ColumnType::Float;
+    else if (kind == QLatin1String("d0"))
+        c.defaultZero = true;
+    return c;
+}
+
 QString Column::sqlName() const
 {
     // `index` is an SQL keyword; `desc` is accepted as a column name as is.
@@ -198,12 +199,13 @@ QString Column::declaration() const
     QString d = sqlName() + QLatin1Char(' ');
     if (primaryKey)
         return d + QStringLiteral("integer primary key");
+    const bool app = words == TypeWords::App;
     switch (type) {
     case ColumnType::Integer:
-        d += QStringLiteral("integer");
+        d += app ? QStringLiteral("INTEGER") : QStringLiteral("integer");
         break;
     case ColumnType::Text:
-        d += QStringLiteral("nvarchar");
+        d += app ? QStringLiteral("TEXT") : QStringLiteral("nvarchar");
         break;
     case ColumnType::Float:
         d += QStringLiteral("float");

@@ -14,6 +14,11 @@ namespace schema {
 
 enum class ColumnType { Integer, Text, Float };
 
+// How a layout spells its column types: the tool's own words ("integer",
+// "nvarchar", "float") or the mobile app's project database ("INTEGER",
+// "TEXT", "float").
+enum class TypeWords { Tool, App };
+
 // Which half of a bus address (subnet ID, device ID) a column holds.
 enum class AddressRole { None, Subnet, Device };
 
@@ -31,10 +36,15 @@ struct Column {
     // Texts that can carry several values joined by "_voq777_" (the energy
     // meter rows keep their addresses this way).
     bool joinedValues = false;
+    TypeWords words = TypeWords::Tool;
 
     QString sqlName() const;     // `[index]` for the keyword column
     QString declaration() const; // e.g. "subnet_id integer"
 };
+
+// A column from its compact form: "name" an integer column, "name:t" text,
+// "name:f" float, "name:d0" an integer declared "default 0".
+Column parseColumn(const char *text, TypeWords words = TypeWords::Tool);
 
 enum class TableGroup {
     Tool,        // device list, network, settings, user tables
