@@ -4,9 +4,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/records/ZigbeeRecords.h"   // VOQPowerManagement
+
 // Records that travel between the worker and the GUI thread in queued
 // signals. Their owners (the command vocabulary and the Zigbee gateway pages)
-// give them meaning; here they only need to be copyable value types.
+// give them meaning; here they only need to be copyable value types. The
+// Zigbee sub-device records live in core/records/ZigbeeRecords.h.
 
 // One command record of a numbered command table.
 struct EasyCommand {
@@ -26,12 +29,4 @@ struct EasyCommand {
     }
 };
 
-// Power-management sub-device of a Zigbee Wi-Fi gateway.
-struct VOQPowerManagement {
-    int index = -1;
-    QString name;
-    QByteArray record;     // the sub-device record as the gateway sent it
-};
-
 Q_DECLARE_METATYPE(EasyCommand)
-Q_DECLARE_METATYPE(VOQPowerManagement)
