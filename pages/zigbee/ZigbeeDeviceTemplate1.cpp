@@ -743,7 +743,7 @@ void ZigbeeDeviceTemplate1::runDelete(bool byAddress)
         if (byAddress)
             data += address;
         else
-            data += QByteArray{char(number >> 8), char(number & 0xFF)};
+            data.append(char(number >> 8)).append(char(number & 0xFF));
         QString failure;
         if (!sendAndCheck(data, byAddress ? 28 : 14))
             failure = QStringLiteral("Delete Selected Device (Time Out)!");
