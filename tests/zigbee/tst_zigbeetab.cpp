@@ -315,6 +315,8 @@ void TestZigbeeTab::tableRowsAndColours()
     QCOMPARE(t->item(0, 0)->data(Qt::UserRole).toInt(), 0);
     // Online icons: green for 1, red for 2 (row 300).
     auto iconKey = [](const QString &path) { return QIcon(path).pixmap(16, 16).toImage(); };
+    QVERIFY(!iconKey(QStringLiteral(":/myImages/icons/green.ico")).isNull());
+    QVERIFY(iconKey(QStringLiteral(":/myImages/icons/green.ico")) != iconKey(QStringLiteral(":/myImages/icons/red.ico")));
     QCOMPARE(t->item(0, 0)->icon().pixmap(16, 16).toImage(), iconKey(QStringLiteral(":/myImages/icons/green.ico")));
     QCOMPARE(t->item(1, 0)->icon().pixmap(16, 16).toImage(), iconKey(QStringLiteral(":/myImages/icons/red.ico")));
     // Colours: 300 changed (yellow), 301 and 999 new (green), 5 and 302 plain.
@@ -643,6 +645,7 @@ void TestZigbeeTab::kepRowsMarkConflicts()
         QCOMPARE(plain(label).contains(QLatin1String("\"Model\":\"0X01AB\"")), true);
     }
     QCOMPARE(icons, (QStringList{"1", "0", "1"}));   // records 4, 7, 9
+    QVERIFY(!QImage(QStringLiteral(":/myImages/png/conflict.png")).isNull());
     {
         QMutexLocker lock(&zigbeeListLock());
         page->kepList[2].deviceId = 22;
