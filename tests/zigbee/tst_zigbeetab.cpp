@@ -327,6 +327,12 @@ void TestZigbeeTab::tableRowsAndColours()
             QCOMPARE(b.style() == Qt::NoBrush ? QColor() : b.color(), backgrounds[row]);
         }
     QCOMPARE(page->radioButton(ZigbeeClassIndex::Lighting)->text(), QStringLiteral("Lighting Device(2)"));
+    // tests/zigbee/make_screenshot.sh asks for a picture of the tab here.
+    const QString shot = qEnvironmentVariable("VOQ_ZIGBEE_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        QTest::qWait(300);
+        QVERIFY(page->grab().save(shot));
+    }
     // Clicking the class again gives it back its plain text.
     page->radioButtonType_clicked();
     QCOMPARE(page->radioButton(ZigbeeClassIndex::Lighting)->text(), QStringLiteral("Lighting Device(2)"));
