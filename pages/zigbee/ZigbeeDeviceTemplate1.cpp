@@ -62,45 +62,21 @@ const ModelOverride kModelOverrides[] = {
     {1206, "COSensor-EF-3.0", "CO Detector(%d)"},
 };
 
-// Per record type: its class index and its class-number field (nullptr
-// for the KEP and unknown classes, which have none).
+// Per record type: its class-number field (nullptr for the KEP and unknown
+// classes, which have none).
 template<typename Record> struct ClassOf;
-template<> struct ClassOf<tagVOQPowerManagement> {
-    static constexpr int index = ZigbeeClassIndex::PowerManagement;
-    static constexpr quint8 tagVOQPowerManagement::*number = &tagVOQPowerManagement::channelNo;
-};
-template<> struct ClassOf<tagVOQLighting> {
-    static constexpr int index = ZigbeeClassIndex::Lighting;
-    static constexpr quint8 tagVOQLighting::*number = &tagVOQLighting::channelNo;
-};
-template<> struct ClassOf<tagVOQSecurity> {
-    static constexpr int index = ZigbeeClassIndex::Security;
-    static constexpr quint8 tagVOQSecurity::*number = &tagVOQSecurity::zoneNo;
-};
-template<> struct ClassOf<tagVOQCurtain> {
-    static constexpr int index = ZigbeeClassIndex::Curtain;
-    static constexpr quint8 tagVOQCurtain::*number = &tagVOQCurtain::curtainNo;
-};
-template<> struct ClassOf<tagVOQFanTemperature> {
-    static constexpr int index = ZigbeeClassIndex::FanTemperature;
-    static constexpr quint8 tagVOQFanTemperature::*number = &tagVOQFanTemperature::acNo;
-};
-template<> struct ClassOf<tagVOQSceneSwitch> {
-    static constexpr int index = ZigbeeClassIndex::SceneSwitch;
-    static constexpr quint8 tagVOQSceneSwitch::*number = &tagVOQSceneSwitch::keyNo;
-};
-template<> struct ClassOf<tagVOQKEP> {
-    static constexpr int index = ZigbeeClassIndex::KEP;
-    static constexpr quint8 tagVOQKEP::*number = nullptr;
-};
-template<> struct ClassOf<tagVOQEnvironment> {
-    static constexpr int index = ZigbeeClassIndex::Environment;
-    static constexpr quint8 tagVOQEnvironment::*number = &tagVOQEnvironment::environmentNo;
-};
-template<> struct ClassOf<tagVOQUnknown> {
-    static constexpr int index = ZigbeeClassIndex::Unknown;
-    static constexpr quint8 tagVOQUnknown::*number = nullptr;
-};
+#define VOQ_CLASS_NUMBER(Record, field) \
+    template<> struct ClassOf<Record> { static constexpr quint8 Record::*number = field; };
+VOQ_CLASS_NUMBER(tagVOQPowerManagement, &tagVOQPowerManagement::channelNo)
+VOQ_CLASS_NUMBER(tagVOQLighting, &tagVOQLighting::channelNo)
+VOQ_CLASS_NUMBER(tagVOQSecurity, &tagVOQSecurity::zoneNo)
+VOQ_CLASS_NUMBER(tagVOQCurtain, &tagVOQCurtain::curtainNo)
+VOQ_CLASS_NUMBER(tagVOQFanTemperature, &tagVOQFanTemperature::acNo)
+VOQ_CLASS_NUMBER(tagVOQSceneSwitch, &tagVOQSceneSwitch::keyNo)
+VOQ_CLASS_NUMBER(tagVOQKEP, nullptr)
+VOQ_CLASS_NUMBER(tagVOQEnvironment, &tagVOQEnvironment::environmentNo)
+VOQ_CLASS_NUMBER(tagVOQUnknown, nullptr)
+#undef VOQ_CLASS_NUMBER
 
 template<typename Record>
 int classNumberOf(const Record &r)

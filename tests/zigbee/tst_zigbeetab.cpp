@@ -45,6 +45,7 @@ recs = {
                 address="CCCC000000000003", time=T),
          record(0x12, 31, security(zone=8), type="1207", address="CCCC000000000004", time=T)],
   0x13: [record(0x13, 20, curtain(2, 1, 60), type="1304", time=T)],
+  0x14: [record(0x14, 60, fan(1, 1, 24, 22, 1, 1, 0, 0), type="1306", address="DDDD000000000005", time=T)],
   0x16: [record(0x16, 4, kep(1, 1, 20, 0x01AB), type="1601"), record(0x16, 7, kep(1, 1, 21, 0x01AB), type="1601"),
          record(0x16, 9, kep(1, 1, 20, 0x01AB), type="1601")],
   0x17: [record(0x17, 40, environment(5, 1, battery=0, values=f(21.5)), type="1301", time=T)],
@@ -92,6 +93,9 @@ private slots:
     void deleteByAddressRemovesEveryEndpoint();
     void deleteByRecordNumberRemovesOneRecordPerRow();
     void deleteStopsAtRefusedRow();
+    void deleteRemovesProjectRows_data();
+    void deleteRemovesProjectRows();
+    void deleteKepByAddressClosesItsWindows();
     void deleteNeedsSelection();
     void batteryRefresh();
     void joinWindow();
@@ -121,7 +125,7 @@ void TestZigbeeTab::initTestCase()
     QVERIFY2(voqtest::runPython(QString::fromLatin1(kRecordsScript), {QStringLiteral(VOQ_TEST_SOURCE_DIR "/zigbee")}, &out, &err),
              qPrintable(err));
     g_records = QJsonDocument::fromJson(out.toUtf8()).object();
-    QCOMPARE(g_records.size(), 6);
+    QCOMPARE(g_records.size(), 7);
     QVERIFY2(m_sim.start(QJsonArray{gateway("VQ-ZGW V1.05")}), qPrintable(m_sim.error()));
     BroadcastSocket::setTimeoutScale(0.05);
     gl_net_style = 0;
@@ -544,6 +548,73 @@ void TestZigbeeTab::deleteStopsAtRefusedRow()
         shown << t->item(row, 0)->text();
     QCOMPARE(shown, (QStringList{"5", "301", "302"}));
     QCOMPARE(sql("select light_id from tbl_project_light order by light_id"), QStringLiteral("2\n3"));
+}
+
+void TestZigbeeTab::deleteRemovesProjectRows_data()
+{
+    QTest::addColumn<int>("classIndex");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("left");
+    const QString sensors = QStringLiteral("select subnet_id||'/'||device_id||'/'||channel from tbl_project_sensor order by rowid");
+    const QString curtains = QStringLiteral("select subnet_id||'/'||device_id||'/'||switch_no from tbl_project_curtain order by rowid");
+    const QString acs = QStringLiteral("select subnet_id||'/'||device_id||'/'||channel||'/'||air_conditioner_no "
+                                       "from tbl_project_air_conditioner order by rowid");
+    QTest::newRow("security zone 7") << int(ZigbeeClassIndex::Security)
+        << QStringList{"insert into tbl_project_sensor(subnet_id,device_id,channel) values(1,100,7),(1,100,8),(1,101,7)"}
+        << sensors << "1/100/8\n1/101/7";
+    QTest::newRow("curtain 2") << int(ZigbeeClassIndex::Curtain)
+        << QStringList{"insert into tbl_project_curtain(subnet_id,device_id,switch_no) values(1,100,2),(1,100,3),(1,101,2)"}
+        << curtains << "1/100/3\n1/101/2";
+    QTest::newRow("AC 1, numbers 0 and 1 only") << int(ZigbeeClassIndex::FanTemperature)
+        << QStringList{"insert into tbl_project_air_conditioner(subnet_id,device_id,channel,air_conditioner_no) "
+                       "values(1,100,1,0),(1,100,1,1),(1,100,1,2),(1,100,2,0),(1,101,1,0)"}
+        << acs << "1/100/1/2\n1/100/2/0\n1/101/1/0";
+    QTest::newRow("KEP touches no table") << int(ZigbeeClassIndex::KEP)
+        << QStringList{"insert into tbl_project_sensor(subnet_id,device_id,channel) values(1,100,0),(1,100,1)",
+                       "insert into tbl_project_light(light_id,subnet_id,device_id,channel) values(9,1,100,1)"}
+        << "select count(*) from tbl_project_sensor union all select count(*) from tbl_project_light" << "2\n1";
+}
+
+void TestZigbeeTab::deleteRemovesProjectRows()
+{
+    QFETCH(int, classIndex);
+    QFETCH(QStringList, setup);
+    QFETCH(QString, query);
+    QFETCH(QString, left);
+    for (const char *table : {"tbl_project_sensor", "tbl_project_curtain", "tbl_project_air_conditioner", "tbl_project_light"})
+        QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from ") + QLatin1String(table)));
+    for (const QString &statement : setup)
+        QVERIFY(gl_sqlite3db.execDML(statement));
+    ZigbeeDeviceTemplate1 *page = openPage();
+    firstRead(classIndex);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QSignalSpy closes(&gl_socket, &BroadcastSocket::signalsClose);
+    m_sim.clearLog();
+    selectRows(classIndex, {0});
+    page->deleteSelectedDevicesByRecordNO();
+    waitIdle();
+    QCOMPARE(m_messages, QStringList{"Success!"});
+    QCOMPARE(jobRequests(0x74).size(), 1);
+    QCOMPARE(sql(query), left);
+    QCOMPARE(closes.size(), 0);
+}
+
+void TestZigbeeTab::deleteKepByAddressClosesItsWindows()
+{
+    ZigbeeDeviceTemplate1 *page = openPage();
+    firstRead(ZigbeeClassIndex::KEP);
+    QSignalSpy closes(&gl_socket, &BroadcastSocket::signalsClose);
+    selectRows(ZigbeeClassIndex::KEP, {1});
+    page->deleteSelectedDevicesByAddress();
+    waitIdle();
+    QCOMPARE(m_messages, QStringList{"Success!"});
+    // The three KEP records share one address: one close per record.
+    QStringList closed;
+    for (const QList<QVariant> &args : closes)
+        closed << QStringLiteral("%1/%2").arg(args[0].toInt()).arg(args[1].toInt());
+    QCOMPARE(closed, (QStringList{"1/20", "1/21", "1/20"}));
+    QCOMPARE(page->table(ZigbeeClassIndex::KEP)->rowCount(), 0);
 }
 
 void TestZigbeeTab::deleteNeedsSelection()
