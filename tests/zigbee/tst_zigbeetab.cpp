@@ -85,6 +85,7 @@ private slots:
     void pageAnnouncingMoreRecordsThanItCarries();
     void repeatedPageNeverCounts();
     void standardPath();
+    void standardPathTakesOnlyCarriedNumbers();
     void detailTimeOutLeavesReadFlag();
     void firmwareTimeOut();
     void classVisibility_data();
@@ -392,6 +393,21 @@ void TestZigbeeTab::standardPath()
     QVERIFY(plain(page->table(ZigbeeClassIndex::Lighting)->cellWidget(0, 7))
                 .startsWith(QStringLiteral("{\"State\":\"On\",\"Level\":\"75%\",")));
     QVERIFY(page->readFlag[ZigbeeClassIndex::Lighting]);
+}
+
+void TestZigbeeTab::standardPathTakesOnlyCarriedNumbers()
+{
+    auto restore = qScopeGuard([this] { m_sim.openLink(gl_socket); });
+    QVERIFY(openRouterLink());
+    setMemory({{"numbers_extra", 2}});
+    ZigbeeDeviceTemplate1 *page = openPage();
+    firstRead(ZigbeeClassIndex::Lighting);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QStringList details;
+    for (const QByteArray &d : jobRequests(0x7B))
+        details << QString::fromLatin1(d.toHex());
+    QCOMPARE(details, (QStringList{"7b000a", "7b000b", "7b000c", "7b0005", "7b012c", "7b012d", "7b012e", "7b0014"}));
+    QCOMPARE(page->table(ZigbeeClassIndex::Lighting)->rowCount(), 4);
 }
 
 void TestZigbeeTab::detailTimeOutLeavesReadFlag()

@@ -12,6 +12,7 @@ Profile memory "zigbee":
               of the next requests of that selector, in turn; then "f8"
   "raw_page_shift": answer raw page p + shift instead of p (default 0)
   "raw_extra": records announced beyond those a raw page carries (default 0)
+  "numbers_extra": record numbers announced beyond those a 0x7A page carries
   "seconds":  remaining join-window seconds of 0xF3 (default 0)
 A delete removes the records from the table, so later reads miss them; the
 "log" list records each job request as (selector, data hex).
@@ -82,7 +83,8 @@ def record_numbers(dev, req):
     numbers = [struct.unpack(">H", r[:2])[0] for r in _records(dev, code)]
     pages = max(1, (len(numbers) + size - 1) // size)
     chunk = numbers[page * size:(page + 1) * size]
-    return bytes([0x7A, code, OK, page, pages, len(chunk)]) + b"".join(struct.pack(">H", n) for n in chunk)
+    announced = len(chunk) + int(_state(dev).get("numbers_extra", 0))
+    return bytes([0x7A, code, OK, page, pages, announced]) + b"".join(struct.pack(">H", n) for n in chunk)
 
 
 @handles(OP, 0x7B)
