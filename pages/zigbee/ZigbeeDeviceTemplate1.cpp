@@ -204,6 +204,9 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     connect(m_joinButton, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonJoinWindow_clicked);
     connect(m_readStatusButton, &QPushButton::clicked, this,
             &ZigbeeDeviceTemplate1::pushButtonReadStatusFromConverter_clicked);
+    connect(m_clearNewButton, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked);
+    connect(m_clearChangingButton, &QPushButton::clicked, this,
+            &ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked);
     connect(this, &MyDialog::dlgChanged, this, &ZigbeeDeviceTemplate1::setDlgChanged);
     connect(this, &MyDialog::resetDlgResource, this, &ZigbeeDeviceTemplate1::setResetDlgResource);
     connect(this, &ZigbeeDeviceTemplate1::signalsUpdateList, this, &ZigbeeDeviceTemplate1::slotsUpdateList);
@@ -989,6 +992,59 @@ void ZigbeeDeviceTemplate1::colourRow(ThreadTableWidget *t, int row, const QColo
             item->setBackground(QBrush(background));
             item->setForeground(QBrush(Qt::black));
         }
+}
+
+void ZigbeeDeviceTemplate1::uncolourRows(ThreadTableWidget *t, const QList<quint16> &numbers)
+{
+    const QColor base = palette().color(QPalette::Base);
+    const QColor text = isNightMode(base) ? QColor(Qt::white) : QColor(Qt::black);
+    for (quint16 n : numbers)
+        for (int row = 0; row < t->rowCount(); ++row) {
+            const QTableWidgetItem *item = t->item(row, 0);
+            if (!item || item->text().toInt() != n)
+                continue;
+            for (int col = 0; col < t->columnCount(); ++col)
+                if (QTableWidgetItem *cell = t->item(row, col)) {
+                    cell->setBackground(QBrush(base));
+                    cell->setForeground(QBrush(text));
+                }
+            break;
+        }
+}
+
+void ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked()
+{
+    const int current = currentClass();
+    if (current < 0)
+        return;
+    const QPalette labelPalette = changeTextColor(palette().color(QPalette::Base), 2);
+    QList<quint16> numbers;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        withClass(current, [&](auto tag) {
+            using Record = typename decltype(tag)::type;
+            for (const Record &r : newDevices<Record>())
+                numbers.append(r.recordNo);
+            newDevices<Record>().clear();
+        });
+    }
+    uncolourRows(m_tables[size_t(current)], numbers);
+    m_radio[size_t(current)]->setText(tr(zigbeeClassInfo(current).radioText));
+    m_radio[size_t(current)]->setPalette(labelPalette);
+}
+
+void ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked()
+{
+    const int current = currentClass();
+    if (current < 0)
+        return;
+    QList<quint16> numbers;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        numbers = changingList(current);
+        changingList(current).clear();
+    }
+    uncolourRows(m_tables[size_t(current)], numbers);
 }
 
 template<typename Record>

@@ -165,6 +165,8 @@ public slots:
     void radioButtonType_clicked();
     void pushButtonJoinWindow_clicked();
     void pushButtonReadStatusFromConverter_clicked();
+    void pushButtonClearNewDevicesColor_clicked();
+    void pushButtonClearChangingDevicesColor_clicked();
     void joinWindow();
     void comboBoxChange(int index);
 
@@ -193,6 +195,8 @@ private:
     void message(const char *source, bool translated);
     QString stateText(int index, int row);
     void colourRow(ThreadTableWidget *table, int row, const QColor &background);
+    // Gives the first row showing each record number the table's normal colours.
+    void uncolourRows(ThreadTableWidget *table, const QList<quint16> &numbers);
 
     ThreadComboBox *m_picker = nullptr;
     ThreadLabel *m_countdown = nullptr;

@@ -338,11 +338,30 @@ void TestZigbeeTab::tableRowsAndColours()
         QTest::qWait(300);
         QVERIFY(page->grab().save(shot));
     }
-    // Clicking the class again gives it back its plain text.
+    // Clicking the class again resets its text; the redraw shows the count
+    // again while the new-device list is not empty.
     page->radioButtonType_clicked();
     QCOMPARE(page->radioButton(ZigbeeClassIndex::Lighting)->text(), QStringLiteral("Lighting Device(2)"));
-    page->newLightingList.clear();
-    page->radioButtonType_clicked();
+    // Clearing the changing colour: row 300 back to the table's colours
+    // and black text; then the new colour with the plain label.
+    const QColor base = page->palette().color(QPalette::Base);
+    page->changingLightingList = {300};
+    page->slotsUpdateList();
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("Clear Changing Devices Color"))
+            b->click();
+    QVERIFY(page->changingLightingList.isEmpty());
+    QCOMPARE(t->item(1, 2)->background().color(), base);
+    QCOMPARE(t->item(1, 2)->foreground().color(), QColor(Qt::black));
+    QCOMPARE(t->item(2, 2)->background().color(), QColor(Qt::green));
+    for (QPushButton *b : page->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("Clear New Devices Color"))
+            b->click();
+    QVERIFY(page->newLightingList.isEmpty());
+    QCOMPARE(t->item(2, 2)->background().color(), base);
+    QCOMPARE(t->item(4, 2)->background().color(), base);
+    QCOMPARE(page->radioButton(ZigbeeClassIndex::Lighting)->text(), QStringLiteral("Lighting Device"));
+    page->slotsUpdateList();
     QCOMPARE(page->radioButton(ZigbeeClassIndex::Lighting)->text(), QStringLiteral("Lighting Device"));
 }
 
