@@ -3,6 +3,7 @@
 #include "PlaceholderPage.h"
 #include "pages/RadarConfigTemplate0.h"
 #include "pages/general/GeneralPages.h"
+#include "pages/zigbee/ZigbeePages.h"
 
 #include <QDebug>
 #include <QWidget>
@@ -12,7 +13,7 @@ namespace {
 // The page lists of the families that have landed.
 QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
 {
-    return {&generalPageFactories()};
+    return {&generalPageFactories(), &zigbeePageFactories()};
 }
 
 // Every page class a tab set names. Until its family lands a class is served

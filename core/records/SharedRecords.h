@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+#include "core/records/ZigbeeRecords.h"   // VOQPowerManagement
+
 // Records that travel between the worker and the GUI thread in queued
 // signals. Their owners (the command vocabulary and the Zigbee gateway pages)
 // give them meaning; here they only need to be copyable value types.
@@ -46,12 +48,5 @@ struct EasyCommand {
 };
 static_assert(sizeof(EasyCommand) == 263, "EasyCommand is seven bytes and a 256-byte text");
 
-// Power-management sub-device of a Zigbee Wi-Fi gateway.
-struct VOQPowerManagement {
-    int index = -1;
-    QString name;
-    QByteArray record;     // the sub-device record as the gateway sent it
-};
 
 Q_DECLARE_METATYPE(EasyCommand)
-Q_DECLARE_METATYPE(VOQPowerManagement)

@@ -2,6 +2,7 @@
 // classes, built by the right series; every other type gets one "General"
 // tab. The page registry serves every class the tables and handlers name.
 #include "pages/general/GeneralPages.h"
+#include "pages/zigbee/ZigbeePages.h"
 #include "TestApp.h"
 
 #include "core/tasks/MyDialog.h"
@@ -416,6 +417,8 @@ void TestTabSets::registryPagesCarryTheirClass()
         QCOMPARE(PageRegistry::pageClassOf(page), name);
         bool exists = name == QLatin1String("RadarConfigTemplate0");
         for (const PageFactoryEntry &landed : generalPageFactories())
+            exists = exists || name == QLatin1String(landed.pageClass);
+        for (const PageFactoryEntry &landed : zigbeePageFactories())
             exists = exists || name == QLatin1String(landed.pageClass);
         QCOMPARE(pageRegistry().isPlaceholder(name), !exists);
         QCOMPARE(qobject_cast<PlaceholderPage *>(page) != nullptr, !exists);

@@ -14,7 +14,7 @@ commands on standard input (see server.Control).
 
 from .frames import (crc, build_standard, build_long, build_raw, parse_standard,
                      stream_frame_size, Frame)
-from .device import Device, handles, HANDLERS
+from .device import Device, handles, handles_raw, HANDLERS
 from .server import Bus
 from . import general  # noqa: F401  (registers the device-information handlers)
 
@@ -33,4 +33,4 @@ def _load_family_modules():
 _load_family_modules()
 
 __all__ = ["crc", "build_standard", "build_long", "build_raw", "parse_standard",
-           "stream_frame_size", "Frame", "Device", "handles", "HANDLERS", "Bus"]
+           "stream_frame_size", "Frame", "Device", "handles", "handles_raw", "HANDLERS", "Bus"]

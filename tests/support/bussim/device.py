@@ -18,6 +18,28 @@ def handles(op, selector=None):
     return register
 
 
+RAW_HANDLERS = {}
+
+
+def handles_raw(op, command=None):
+    """Registers fn(device, raw) for raw CC CC frames with this operation
+    code (bytes 4-5) and, when given, this command byte (byte 7). fn returns
+    the whole raw answer frame (bytes), a list of them, or None when the
+    frame is not for this device."""
+    def register(fn):
+        known = RAW_HANDLERS.get((op, command))
+        if known is not None and known.__module__ != fn.__module__:
+            raise ValueError("raw op 0x%04X command %r is already answered by %s"
+                             % (op, command, known.__module__))
+        RAW_HANDLERS[(op, command)] = fn
+        return fn
+    return register
+
+
+def find_raw_handler(op, command):
+    return RAW_HANDLERS.get((op, command)) or RAW_HANDLERS.get((op, None))
+
+
 def find_handler(op, data):
     if data and (op, data[0]) in HANDLERS:
         return HANDLERS[(op, data[0])]

@@ -9,8 +9,8 @@ import threading
 import time
 import traceback
 
-from .device import Device
-from .frames import build_standard, parse_standard, stream_frame_size
+from .device import Device, find_raw_handler
+from .frames import build_standard, crc, parse_standard, stream_frame_size
 
 # Fault knobs, per device: delay_ms (every answer late), drop_first (k requests
 # unanswered), silent, wrong_device_first (the answer first comes from
@@ -201,7 +201,47 @@ class Bus:
             return True
         return False
 
+    def _dispatch_raw(self, data, reply):
+        """Raw CC CC frames: a whole frame with a correct CRC goes to the
+        raw handler of its operation (and command byte); each device may
+        answer. The silent and drop_first knobs apply (limited by "ops")."""
+        if len(data) < 9:
+            return
+        length = int.from_bytes(data[2:4], "big")
+        if length < 9 or length > len(data) or crc(data[:length - 2]) != int.from_bytes(data[length - 2:length], "big"):
+            return
+        op = int.from_bytes(data[4:6], "big")
+        fn = find_raw_handler(op, data[7] if length > 9 else None)
+        if fn is None:
+            return
+        for dev in list(self.devices):
+            with self.lock:
+                faults = dev.faults
+                applies = not faults.get("ops") or op in faults["ops"]
+                try:
+                    answers = fn(dev, bytes(data[:length]))
+                except Exception as e:  # a broken handler must not stop the bus
+                    self.log.append({"dir": "error", "via": "handler", "hex": "", "error": repr(e),
+                                     "peer": None, "t": time.monotonic()})
+                    answers = None
+                if answers is None:
+                    continue
+                dev.requests += 1
+                if applies and (faults.get("silent") or self._take(faults, "drop_first")):
+                    continue
+                if not isinstance(answers, list):
+                    answers = [answers]
+                delay = faults.get("delay_ms", 0) if applies else 0
+            for x in answers:
+                if delay:
+                    self.later(delay, lambda x=x: reply(x))
+                else:
+                    reply(x)
+
     def _dispatch(self, data, reply):
+        if bytes(data[:2]) == b"\xCC\xCC":
+            self._dispatch_raw(data, reply)
+            return
         frame = parse_standard(data)
         if frame is None or not frame.crc_ok:
             return

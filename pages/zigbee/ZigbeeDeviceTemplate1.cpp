@@ -1,0 +1,1096 @@
+#include "ZigbeeDeviceTemplate1.h"
+
+#include "core/bus/BroadcastSocket.h"
+#include "core/bus/BusTimeouts.h"
+#include "core/bus/DeviceInfo.h"
+#include "core/Globals.h"
+#include "core/NumericHelpers.h"
+#include "core/widgets/ThreadComboBox.h"
+#include "core/widgets/ThreadLabel.h"
+#include "core/widgets/ThreadRadioButton.h"
+#include "core/widgets/ThreadTableWidget.h"
+#include "core/tasks/WorkerThread.h"
+#include "core/records/ZigbeeGates.h"
+#include "core/bus/ZigbeeListFrames.h"
+#include "core/records/ZigbeeStateTexts.h"
+#include "database/CppSQLite3DB.h"
+#include "database/QueryHelpers.h"
+#include "database/vocabulary/ReferenceLookups.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+namespace {
+
+constexpr unsigned int kAllChecks = 0xFFFFFFFF;
+constexpr quint16 kGatewayOp = 0x2024;
+constexpr quint8 kOk = 0xF8;
+
+namespace Selector {
+constexpr quint8 Delete = 0x74;
+constexpr quint8 CloseJoin = 0x77;
+constexpr quint8 OpenJoin = 0x78;
+constexpr quint8 Battery = 0x79;
+constexpr quint8 RecordNumbers = 0x7A;
+constexpr quint8 Detail = 0x7B;
+constexpr quint8 JoinSeconds = 0xF3;
+} // namespace Selector
+
+const char kRecordNoMessage[] = QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Get Record NO (Time Out)!");
+const char kRecordNoFailure[] = QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Failed To Get Record NO!");
+
+// The model texts of a few sensors, by type code and exact model id.
+struct ModelOverride {
+    int type;
+    const char *modelId;
+    const char *text;
+};
+const ModelOverride kModelOverrides[] = {
+    {1319, "HS2AQ-EF-3.0", "Air Quality Detector(%d)"},
+    {1319, "HS3AQ-EFA-3.0", "Air Quality Detector(%d)"},
+    {1303, "PMT300-SGM-ZTN-MKL", "Air Quality Detector(%d)"},
+    {1206, "SM0212", "Gas Detector(%d)"},
+    {1206, "COSensor-EF-3.0", "CO Detector(%d)"},
+};
+
+// Per record type: its class-number field (nullptr for the KEP and unknown
+// classes, which have none).
+template<typename Record> struct ClassOf;
+#define VOQ_CLASS_NUMBER(Record, field) \
+    template<> struct ClassOf<Record> { static constexpr quint8 Record::*number = field; };
+VOQ_CLASS_NUMBER(tagVOQPowerManagement, &tagVOQPowerManagement::channelNo)
+VOQ_CLASS_NUMBER(tagVOQLighting, &tagVOQLighting::channelNo)
+VOQ_CLASS_NUMBER(tagVOQSecurity, &tagVOQSecurity::zoneNo)
+VOQ_CLASS_NUMBER(tagVOQCurtain, &tagVOQCurtain::curtainNo)
+VOQ_CLASS_NUMBER(tagVOQFanTemperature, &tagVOQFanTemperature::acNo)
+VOQ_CLASS_NUMBER(tagVOQSceneSwitch, &tagVOQSceneSwitch::keyNo)
+VOQ_CLASS_NUMBER(tagVOQKEP, nullptr)
+VOQ_CLASS_NUMBER(tagVOQEnvironment, &tagVOQEnvironment::environmentNo)
+VOQ_CLASS_NUMBER(tagVOQUnknown, nullptr)
+#undef VOQ_CLASS_NUMBER
+
+template<typename Record>
+int classNumberOf(const Record &r)
+{
+    constexpr auto field = ClassOf<Record>::number;
+    if constexpr (field == nullptr)
+        return -1;
+    else
+        return r.*field;
+}
+
+// The app-project rows that mirror a record's class number.
+struct ProjectRows {
+    int classIndex;
+    const char *statement;   // bound: gateway subnet, gateway device, number
+};
+const ProjectRows kProjectRows[] = {
+    {ZigbeeClassIndex::Security, "delete from tbl_project_sensor where subnet_id=? and device_id=? and channel=?"},
+    {ZigbeeClassIndex::Curtain, "delete from tbl_project_curtain where subnet_id=? and device_id=? and switch_no=?"},
+    {ZigbeeClassIndex::FanTemperature,
+     "delete from tbl_project_air_conditioner where subnet_id=? and device_id=? and channel=? and air_conditioner_no<=1"},
+};
+
+} // namespace
+
+// ---- construction ------------------------------------------------------------------
+
+ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
+    : MyDialog(parent)
+{
+    setObjectName(QStringLiteral("ZigbeeDeviceTemplate1"));
+    resize(400, 300);
+    setWindowTitle(QStringLiteral("Dialog"));
+
+    const QColor base = palette().color(QPalette::Base);
+
+    // Device picker and join window.
+    auto *selectBox = new QGroupBox(tr("Select Devices"), this);
+    auto *selectGrid = new QGridLayout(selectBox);
+    m_picker = new ThreadComboBox(selectBox);
+    m_picker->setEditable(false);
+    m_picker->setMinimumWidth(200);
+    selectGrid->addWidget(new QLabel(tr("Device:"), selectBox), 0, 0);
+    selectGrid->addWidget(m_picker, 0, 1);
+    selectGrid->setColumnStretch(2, 1);
+    selectGrid->setRowStretch(1, 1);
+
+    auto *joinBox = new QGroupBox(this);
+    auto *joinGrid = new QGridLayout(joinBox);
+    m_countdown = new ThreadLabel(joinBox);
+    m_countdown->setPalette(changeTextColor(base, 0));
+    m_joinButton = new QPushButton(tr("Open Join Window"), joinBox);
+    m_joinButton->setMinimumWidth(200);
+    m_disbindButton = new QPushButton(tr("Disbind Zigbee Network"), joinBox);
+    m_disbindButton->setMinimumWidth(200);
+    joinGrid->addWidget(m_countdown, 0, 0);
+    joinGrid->addWidget(m_joinButton, 0, 1);
+    joinGrid->addWidget(m_disbindButton, 0, 2);
+    joinGrid->setColumnStretch(3, 1);
+    joinGrid->setRowStretch(1, 1);
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(20);
+    top->addWidget(selectBox, 1);
+    top->addWidget(joinBox, 1);
+
+    // Classes, buttons and tables.
+    auto *devices = new QGroupBox(tr("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)"), this);
+    auto *devicesGrid = new QGridLayout(devices);
+    auto *inner = new QGridLayout;
+    auto *radios = new QHBoxLayout;
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+    for (int i = 0; i < ZigbeeClassIndex::Count; ++i) {
+        auto *radio = new ThreadRadioButton(tr(zigbeeClassInfo(i).radioText), devices);
+        m_radio[size_t(i)] = radio;
+        m_group->addButton(radio, i);
+        radios->addWidget(radio);
+        connect(radio, &QAbstractButton::clicked, this, &ZigbeeDeviceTemplate1::radioButtonType_clicked);
+    }
+    m_radio[0]->setChecked(true);
+    auto *buttons = new QVBoxLayout;
+    m_readStatusButton = new QPushButton(tr("Read Status From Converter"), devices);
+    m_channelLinkingButton = new QPushButton(tr("Channel Linking"), devices);
+    m_clearNewButton = new QPushButton(tr("Clear New Devices Color"), devices);
+    m_clearChangingButton = new QPushButton(tr("Clear Changing Devices Color"), devices);
+    for (QPushButton *b : {m_readStatusButton, m_channelLinkingButton, m_clearNewButton, m_clearChangingButton}) {
+        b->setMinimumWidth(200);
+        buttons->addWidget(b);
+    }
+    inner->addLayout(radios, 0, 0, Qt::AlignTop);
+    inner->addLayout(buttons, 0, 1, Qt::AlignRight);
+    inner->setRowStretch(1, 1);
+    devicesGrid->addLayout(inner, 0, 0);
+
+    const int widths[] = {100, 250, 150, 150, 150, 100};
+    for (int i = 0; i < ZigbeeClassIndex::Count; ++i) {
+        const ZigbeeClassInfo &c = zigbeeClassInfo(i);
+        auto *t = new ThreadTableWidget(devices);
+        QStringList headers{tr("Record NO."), tr("Comment"), tr("ModelId"), tr("Type"), tr("Address"), tr("EndpointId")};
+        if (c.numberHeader)
+            headers << tr(c.numberHeader);
+        headers << tr("State");
+        t->setColumnCount(headers.size());
+        t->setHorizontalHeaderLabels(headers);
+        for (int col = 0; col < 6; ++col)
+            t->setColumnWidth(col, widths[col]);
+        if (c.numberHeader)
+            t->setColumnWidth(6, c.numberWidth);
+        t->horizontalHeader()->setStretchLastSection(true);
+        t->setContextMenuPolicy(Qt::CustomContextMenu);
+        t->setVisible(i == 0);
+        m_tables[size_t(i)] = t;
+        devicesGrid->addWidget(t, 1, 0);
+    }
+    devicesGrid->setRowStretch(1, 1);
+
+    auto *grid = new QGridLayout(this);
+    grid->setSpacing(20);
+    grid->addLayout(top, 0, 0);
+    grid->addWidget(devices, 1, 0);
+    grid->setRowStretch(1, 1);
+
+    connect(m_picker, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &ZigbeeDeviceTemplate1::comboBoxChange);
+    connect(m_joinButton, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonJoinWindow_clicked);
+    connect(m_readStatusButton, &QPushButton::clicked, this,
+            &ZigbeeDeviceTemplate1::pushButtonReadStatusFromConverter_clicked);
+    connect(m_clearNewButton, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked);
+    connect(m_clearChangingButton, &QPushButton::clicked, this,
+            &ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked);
+    connect(this, &MyDialog::dlgChanged, this, &ZigbeeDeviceTemplate1::setDlgChanged);
+    connect(this, &MyDialog::resetDlgResource, this, &ZigbeeDeviceTemplate1::setResetDlgResource);
+    connect(this, &ZigbeeDeviceTemplate1::signalsUpdateList, this, &ZigbeeDeviceTemplate1::slotsUpdateList);
+    connect(this, &ZigbeeDeviceTemplate1::signalsOpenCloseJoinWindow, this,
+            &ZigbeeDeviceTemplate1::slotsOpenCloseJoinWindow);
+    m_joinTimer.setInterval(1000);
+    connect(&m_joinTimer, &QTimer::timeout, this, &ZigbeeDeviceTemplate1::joinWindow);
+}
+
+ZigbeeDeviceTemplate1::~ZigbeeDeviceTemplate1()
+{
+    // The task reads this page's lists: it ends before they go.
+    stopWorker(true);
+}
+
+// ---- class access ----------------------------------------------------------------------
+
+template<typename F>
+void ZigbeeDeviceTemplate1::withClass(int index, F &&f)
+{
+    switch (index) {
+    case ZigbeeClassIndex::PowerManagement: f(Tag<tagVOQPowerManagement>()); break;
+    case ZigbeeClassIndex::Lighting: f(Tag<tagVOQLighting>()); break;
+    case ZigbeeClassIndex::Security: f(Tag<tagVOQSecurity>()); break;
+    case ZigbeeClassIndex::Curtain: f(Tag<tagVOQCurtain>()); break;
+    case ZigbeeClassIndex::FanTemperature: f(Tag<tagVOQFanTemperature>()); break;
+    case ZigbeeClassIndex::SceneSwitch: f(Tag<tagVOQSceneSwitch>()); break;
+    case ZigbeeClassIndex::KEP: f(Tag<tagVOQKEP>()); break;
+    case ZigbeeClassIndex::Environment: f(Tag<tagVOQEnvironment>()); break;
+    case ZigbeeClassIndex::Unknown: f(Tag<tagVOQUnknown>()); break;
+    default: break;
+    }
+}
+
+template<> QList<tagVOQPowerManagement> &ZigbeeDeviceTemplate1::records() { return powerManagementList; }
+template<> QList<tagVOQLighting> &ZigbeeDeviceTemplate1::records() { return gl_voqLightingList; }
+template<> QList<tagVOQSecurity> &ZigbeeDeviceTemplate1::records() { return gl_voqSecurityList; }
+template<> QList<tagVOQCurtain> &ZigbeeDeviceTemplate1::records() { return curtainList; }
+template<> QList<tagVOQFanTemperature> &ZigbeeDeviceTemplate1::records() { return fanTemperatureList; }
+template<> QList<tagVOQSceneSwitch> &ZigbeeDeviceTemplate1::records() { return sceneSwitchList; }
+template<> QList<tagVOQKEP> &ZigbeeDeviceTemplate1::records() { return kepList; }
+template<> QList<tagVOQEnvironment> &ZigbeeDeviceTemplate1::records() { return gl_voqEnvironmentList; }
+template<> QList<tagVOQUnknown> &ZigbeeDeviceTemplate1::records() { return unknownList; }
+
+template<> QList<tagVOQPowerManagement> &ZigbeeDeviceTemplate1::newDevices() { return newPowerManagementList; }
+template<> QList<tagVOQLighting> &ZigbeeDeviceTemplate1::newDevices() { return newLightingList; }
+template<> QList<tagVOQSecurity> &ZigbeeDeviceTemplate1::newDevices() { return newSecurityList; }
+template<> QList<tagVOQCurtain> &ZigbeeDeviceTemplate1::newDevices() { return newCurtainList; }
+template<> QList<tagVOQFanTemperature> &ZigbeeDeviceTemplate1::newDevices() { return newFanTemperatureList; }
+template<> QList<tagVOQSceneSwitch> &ZigbeeDeviceTemplate1::newDevices() { return newSceneSwitchList; }
+template<> QList<tagVOQKEP> &ZigbeeDeviceTemplate1::newDevices() { return newKepList; }
+template<> QList<tagVOQEnvironment> &ZigbeeDeviceTemplate1::newDevices() { return newEnvironmentList; }
+template<> QList<tagVOQUnknown> &ZigbeeDeviceTemplate1::newDevices() { return newUnknownList; }
+
+QList<quint16> &ZigbeeDeviceTemplate1::changingList(int index)
+{
+    QList<quint16> *lists[] = {&changingPowerManagementList, &changingLightingList, &changingSecurityList,
+                               &changingCurtainList, &changingFanTemperatureList, &changingSceneSwitchList,
+                               &changingKepList, &changingEnvironmentList, &changingUnknownList};
+    return *lists[qBound(0, index, ZigbeeClassIndex::Count - 1)];
+}
+
+int ZigbeeDeviceTemplate1::currentClass() const
+{
+    for (int i = 0; i < ZigbeeClassIndex::Count; ++i)
+        if (m_radio[size_t(i)]->isChecked())
+            return i;
+    return -1;
+}
+
+// ---- state texts ---------------------------------------------------------------------
+
+QString ZigbeeDeviceTemplate1::getPowerManagementState(tagVOQPowerManagement r) { return zigbeePowerManagementState(r); }
+QString ZigbeeDeviceTemplate1::getLightingState(tagVOQLighting r) { return zigbeeLightingState(r); }
+QString ZigbeeDeviceTemplate1::getSecurityState(tagVOQSecurity r) { return zigbeeSecurityState(r); }
+QString ZigbeeDeviceTemplate1::getCurtainState(tagVOQCurtain r) { return zigbeeCurtainState(r); }
+QString ZigbeeDeviceTemplate1::getFanTemperatureState(tagVOQFanTemperature r) { return zigbeeFanTemperatureState(r); }
+QString ZigbeeDeviceTemplate1::getSceneSwitchState(tagVOQSceneSwitch r) { return zigbeeSceneSwitchState(r); }
+QString ZigbeeDeviceTemplate1::getEnvironmentState(tagVOQEnvironment r) { return zigbeeEnvironmentState(r); }
+QString ZigbeeDeviceTemplate1::getUnknownState(tagVOQUnknown r) { return zigbeeUnknownState(r); }
+
+QString ZigbeeDeviceTemplate1::getKEPState(tagVOQKEP r, bool conflict)
+{
+    QString model;
+    if (!getTextFromDb({"select model from tbl_map_type where type=?", {int(r.deviceType)}}, QStringLiteral("model"),
+                       model, gl_backupSqlite3db))
+        model = zigbeeKEPFallbackModel(r.deviceType);
+    return zigbeeKEPState(r, conflict, model.toHtmlEscaped());
+}
+
+bool ZigbeeDeviceTemplate1::isKEPDeviceAddressConflict(tagVOQKEP r)
+{
+    QMutexLocker lock(&zigbeeListLock());
+    return zigbeeKEPAddressConflict(r, kepList);
+}
+
+void ZigbeeDeviceTemplate1::updateKEPState()
+{
+    ThreadTableWidget *t = table(ZigbeeClassIndex::KEP);
+    const int stateColumn = zigbeeStateColumn(ZigbeeClassIndex::KEP);
+    QList<tagVOQKEP> keps;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        keps = kepList;
+    }
+    for (int row = 0; row < t->rowCount(); ++row) {
+        QTableWidgetItem *item = t->item(row, 0);
+        auto *label = qobject_cast<QLabel *>(t->cellWidget(row, stateColumn));
+        if (!item || !label)
+            continue;
+        const int n = item->text().toInt();
+        for (const tagVOQKEP &r : keps)
+            if (r.recordNo == n) {
+                label->setText(getKEPState(r, zigbeeKEPAddressConflict(r, keps)));
+                break;
+            }
+    }
+}
+
+// ---- helpers ----------------------------------------------------------------------------
+
+bool ZigbeeDeviceTemplate1::isSceneSwitchDevice() const
+{
+    return zigbeeGateOpen(deviceType, firmwareVersion, ZigbeeGate::SceneSwitch);
+}
+
+bool ZigbeeDeviceTemplate1::isKEPDevice() const
+{
+    return zigbeeGateOpen(deviceType, firmwareVersion, ZigbeeGate::KEP);
+}
+
+bool ZigbeeDeviceTemplate1::isEnvironmentDevice() const
+{
+    return zigbeeGateOpen(deviceType, firmwareVersion, ZigbeeGate::Environment);
+}
+
+bool ZigbeeDeviceTemplate1::gateOpen(int index) const
+{
+    const float gate = zigbeeClassInfo(index).gate;
+    return gate <= 0 || zigbeeGateOpen(deviceType, firmwareVersion, gate);
+}
+
+bool ZigbeeDeviceTemplate1::readingNeedsLongUnknown() const
+{
+    return zigbeeUnknownIsLong(deviceType, firmwareVersion);
+}
+
+bool ZigbeeDeviceTemplate1::getCmdStatusWh(unsigned int timeoutMs)
+{
+    if (stopRequested())
+        return false;
+    const quint8 sub = quint8(subnetId);
+    const quint8 dev = quint8(deviceId);
+    // Answers are taken from the link's arrival queue in order, so a frame
+    // arriving right after the answer never replaces it.
+    return gl_socket.waitFor([sub, dev](const quint8 *buf, qint64 len) { return isZigbeeListAnswer(buf, len, sub, dev); },
+                             timeoutMs);
+}
+
+QString ZigbeeDeviceTemplate1::getModel(int type)
+{
+    return zigbeeModelText(gl_backupSqlite3db, type);
+}
+
+QString ZigbeeDeviceTemplate1::getModel(int type, QString modelId)
+{
+    for (const ModelOverride &o : kModelOverrides)
+        if (o.type == type && modelId == QLatin1String(o.modelId))
+            return QString::fromLatin1(o.text).replace(QLatin1String("%d"), QString::number(type));
+    return getModel(type);
+}
+
+QList<UsedNumber> ZigbeeDeviceTemplate1::getUsedChannelNO()
+{
+    QMutexLocker lock(&zigbeeListLock());
+    QList<UsedNumber> out;
+    appendUsedNumbers(out, powerManagementList, &tagVOQPowerManagement::channelNo);
+    appendUsedNumbers(out, gl_voqLightingList, &tagVOQLighting::channelNo);
+    appendUsedNumbers(out, curtainList, &tagVOQCurtain::curtainNo);
+    return out;
+}
+
+QList<UsedNumber> ZigbeeDeviceTemplate1::getUsedACNO()
+{
+    QMutexLocker lock(&zigbeeListLock());
+    QList<UsedNumber> out;
+    appendUsedNumbers(out, fanTemperatureList, &tagVOQFanTemperature::acNo);
+    return out;
+}
+
+QList<UsedNumber> ZigbeeDeviceTemplate1::getUsedZoneNO()
+{
+    QMutexLocker lock(&zigbeeListLock());
+    QList<UsedNumber> out;
+    appendUsedNumbers(out, gl_voqSecurityList, &tagVOQSecurity::zoneNo);
+    return out;
+}
+
+QList<UsedNumber> ZigbeeDeviceTemplate1::getUsedKeyNO()
+{
+    QMutexLocker lock(&zigbeeListLock());
+    QList<UsedNumber> out;
+    appendUsedNumbers(out, sceneSwitchList, &tagVOQSceneSwitch::keyNo);
+    return out;
+}
+
+QList<UsedNumber> ZigbeeDeviceTemplate1::getUsedEnvironmentNO()
+{
+    QMutexLocker lock(&zigbeeListLock());
+    QList<UsedNumber> out;
+    appendUsedNumbers(out, gl_voqEnvironmentList, &tagVOQEnvironment::environmentNo);
+    return out;
+}
+
+void ZigbeeDeviceTemplate1::message(const char *source, bool translated)
+{
+    emit signalsMessage(translated ? tr(source) : QString::fromLatin1(source), InfoAudioError);
+}
+
+// ---- list reading -------------------------------------------------------------------------
+
+bool ZigbeeDeviceTemplate1::refreshPowerManagementList() { return readClass<tagVOQPowerManagement>(ZigbeeClassIndex::PowerManagement); }
+bool ZigbeeDeviceTemplate1::refreshLightList() { return readClass<tagVOQLighting>(ZigbeeClassIndex::Lighting); }
+bool ZigbeeDeviceTemplate1::refreshSecurityList() { return readClass<tagVOQSecurity>(ZigbeeClassIndex::Security); }
+bool ZigbeeDeviceTemplate1::refreshCurtainList() { return readClass<tagVOQCurtain>(ZigbeeClassIndex::Curtain); }
+bool ZigbeeDeviceTemplate1::refreshFanTemperatureList() { return readClass<tagVOQFanTemperature>(ZigbeeClassIndex::FanTemperature); }
+bool ZigbeeDeviceTemplate1::refreshSceneSwitchList() { return readClass<tagVOQSceneSwitch>(ZigbeeClassIndex::SceneSwitch); }
+bool ZigbeeDeviceTemplate1::refreshKEPList() { return readClass<tagVOQKEP>(ZigbeeClassIndex::KEP); }
+bool ZigbeeDeviceTemplate1::refreshEnvironmentList() { return readClass<tagVOQEnvironment>(ZigbeeClassIndex::Environment); }
+bool ZigbeeDeviceTemplate1::refreshUnknownList() { return readClass<tagVOQUnknown>(ZigbeeClassIndex::Unknown); }
+
+template<typename Record>
+bool ZigbeeDeviceTemplate1::readClass(int index)
+{
+    if (!gateOpen(index))
+        return true;
+    m_tables[size_t(index)]->setRowCount(0);
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        records<Record>().clear();
+    }
+    QList<Record> got;
+    const bool ok = gl_net_style == 0 ? readFast<Record>(index, got) : readStandard<Record>(index, got);
+    QMutexLocker lock(&zigbeeListLock());
+    QList<Record> &list = records<Record>();
+    list = got;
+    if (!ok)
+        return false;
+    for (const Record &joined : newDevices<Record>()) {
+        bool listed = false;
+        for (const Record &r : list)
+            listed = listed || r.recordNo == joined.recordNo;
+        if (!listed)
+            list.append(joined);
+    }
+    readFlag[size_t(index)] = 1;
+    return true;
+}
+
+template<typename Record>
+bool ZigbeeDeviceTemplate1::readFast(int index, QList<Record> &got)
+{
+    const ZigbeeClassInfo &c = zigbeeClassInfo(index);
+    const bool longUnknown = readingNeedsLongUnknown();
+    const int size = zigbeeRecordSize(c.code, longUnknown);
+    for (int page = 0;; ++page) {
+        const QByteArray request = zigbeeListPageRequest(quint8(subnetId), quint8(deviceId), c.code, quint8(page));
+        bool answered = false;
+        for (unsigned int attempt = 0; attempt < BusTimeout::StandardTries && !answered; ++attempt) {
+            if (stopRequested())
+                break;
+            gl_socket.resetRecvBuff();
+            gl_socket.send(reinterpret_cast<quint8 *>(const_cast<char *>(request.constData())), request.size());
+            answered = getCmdStatusWh(BusTimeout::Standard) && gl_socket.recvBuff[10] == c.code
+                       && gl_socket.recvBuff[11] == quint8(page);
+        }
+        if (!answered) {
+            message(c.timeoutMessage, true);
+            return false;
+        }
+        const ZigbeeListPage answer = parseZigbeeListPage(gl_socket.recvBuff, gl_socket.recvLength, size);
+        for (int i = 0; i < answer.wholeRecords; ++i) {
+            Record r{};
+            const quint8 *wire = gl_socket.recvBuff + ZigbeeListFrame::RecordsOffset + i * size;
+            if (decodeZigbeeRecord(wire, size, r, longUnknown))
+                got.append(r);
+        }
+        if (page + 1 >= answer.pageCount)
+            return true;
+    }
+}
+
+template<typename Record>
+bool ZigbeeDeviceTemplate1::readStandard(int index, QList<Record> &got)
+{
+    const ZigbeeClassInfo &c = zigbeeClassInfo(index);
+    const bool longUnknown = readingNeedsLongUnknown();
+    QList<quint16> numbers;
+    for (int page = 0;; ++page) {
+        quint8 data[3] = {Selector::RecordNumbers, c.code, quint8(page)};
+        if (!gl_socket.getCmdResult(14, kGatewayOp, quint8(subnetId), quint8(deviceId), data, 3, 2,
+                                    BusTimeout::StandardTries, BusTimeout::Standard, kAllChecks)) {
+            message(kRecordNoMessage, true);
+            return false;
+        }
+        const ReplyView reply = gl_socket.reply();
+        if (reply.byte(3) != quint8(page) || !reply.byte(5)) {
+            message(kRecordNoFailure, true);
+            return false;
+        }
+        const int announced = *reply.byte(5);
+        for (int i = 0; i < announced; ++i) {
+            const auto high = reply.byte(6 + 2 * i);
+            const auto low = reply.byte(7 + 2 * i);
+            if (!high || !low)
+                break;   // record numbers never come from beyond the reply
+            numbers.append(quint16(*high << 8 | *low));
+        }
+        if (page + 1 >= reply.byteOr(4, 0))
+            break;
+    }
+    for (quint16 n : numbers) {
+        quint8 data[3] = {Selector::Detail, quint8(n >> 8), quint8(n & 0xFF)};
+        if (!gl_socket.getCmdResult(14, kGatewayOp, quint8(subnetId), quint8(deviceId), data, 3, 1,
+                                    BusTimeout::StandardTries, BusTimeout::Standard, kAllChecks)) {
+            message(c.timeoutMessage, true);
+            return false;
+        }
+        const ReplyView reply = gl_socket.reply();
+        Record r{};
+        if (reply.byte(1) != c.code || reply.byte(2) != quint8(n >> 8) || reply.byte(3) != quint8(n & 0xFF)
+            || reply.byte(4) != kOk || !decodeZigbeeDetail(reply.dataPtr(), reply.dataLength(), r, longUnknown)) {
+            message(c.failureMessage, true);
+            return false;
+        }
+        got.append(r);
+    }
+    return true;
+}
+
+bool ZigbeeDeviceTemplate1::refreshZigbeeDeviceList()
+{
+    const int current = taskInput().number(QStringLiteral("class"), -1);
+    bool ok = true;
+    switch (current) {
+    case ZigbeeClassIndex::PowerManagement:
+    case ZigbeeClassIndex::Lighting:
+    case ZigbeeClassIndex::Curtain:
+        ok = refreshPowerManagementList() && refreshLightList() && refreshCurtainList();
+        break;
+    case ZigbeeClassIndex::Security: ok = refreshSecurityList(); break;
+    case ZigbeeClassIndex::FanTemperature: ok = refreshFanTemperatureList(); break;
+    case ZigbeeClassIndex::SceneSwitch: ok = refreshSceneSwitchList(); break;
+    case ZigbeeClassIndex::KEP: ok = refreshKEPList(); break;
+    case ZigbeeClassIndex::Environment: ok = refreshEnvironmentList(); break;
+    case ZigbeeClassIndex::Unknown: ok = refreshUnknownList(); break;
+    default: break;
+    }
+    if (!ok)
+        return false;
+    emit signalsUpdateList();
+    return true;
+}
+
+void ZigbeeDeviceTemplate1::getOpenJoinWindowSurplusTime()
+{
+    quint8 data[1] = {Selector::JoinSeconds};
+    gl_socket.sendCommand(12, kGatewayOp, quint8(subnetId), quint8(deviceId), data, 1);
+}
+
+// ---- jobs --------------------------------------------------------------------------------
+
+void ZigbeeDeviceTemplate1::threadWork()
+{
+    switch (taskCode) {
+    case TaskFirstRead: {
+        QString text;
+        float version = firmwareVersion;
+        if (!getFirmwareVersion(subnetId, deviceId, unsigned(deviceType), text, version)) {
+            message(QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Get Firmware Version (Time Out)!"), true);
+            return;
+        }
+        firmwareVersion = version;
+        emit tabWidgetChanged(text, version, 0, 0);
+        emit dlgChanged();
+        refreshZigbeeDeviceList();
+        break;
+    }
+    case TaskReRead:
+        refreshZigbeeDeviceList();
+        break;
+    case TaskJoinWindow:
+        runJoinWindow();
+        break;
+    case TaskDeleteByAddress:
+        runDelete(true);
+        break;
+    case TaskDeleteByRecordNo:
+        runDelete(false);
+        break;
+    case TaskRefreshBattery:
+        runBatteryRefresh();
+        break;
+    default:
+        break;
+    }
+}
+
+// A 0x2024 request to the gateway whose reply carries the result 0xF8
+// after the echoed selector. False on no reply; *failed on another result.
+bool ZigbeeDeviceTemplate1::sendAndCheck(const QByteArray &data, unsigned char length)
+{
+    QByteArray bytes = data;
+    return gl_socket.getCmdResult(length, kGatewayOp, quint8(subnetId), quint8(deviceId),
+                                  reinterpret_cast<quint8 *>(bytes.data()), unsigned(bytes.size()), 1,
+                                  BusTimeout::StandardTries, BusTimeout::Standard, kAllChecks);
+}
+
+void ZigbeeDeviceTemplate1::runJoinWindow()
+{
+    const bool open = taskInput().flag(QStringLiteral("joinOpen"));
+    const quint8 selector = open ? Selector::CloseJoin : Selector::OpenJoin;
+    if (!sendAndCheck(QByteArray(1, char(selector)), 12)) {
+        message(open ? "Close Join Window (Time Out)!" : "Open Join Window (Time Out)!", false);
+        return;
+    }
+    if (gl_socket.reply().byte(1) != kOk) {
+        message(open ? "Failed To Close Join Window!" : "Failed To Open Join Window!", false);
+        return;
+    }
+    // The flag belongs to the GUI thread.
+    QMetaObject::invokeMethod(this, [this, open] {
+        joinWindowOpen = !open;
+        emit signalsOpenCloseJoinWindow();
+    }, Qt::QueuedConnection);
+}
+
+// Removes the records that match from the class list (the first, or every
+// one) and from the new-device list; returns the class numbers of the
+// records removed from the class list.
+template<typename Record>
+QList<int> ZigbeeDeviceTemplate1::removeRecords(int index, const std::function<bool(const Record &)> &match, bool all)
+{
+    QList<int> numbers;
+    QMutexLocker lock(&zigbeeListLock());
+    QList<Record> &list = records<Record>();
+    for (int i = 0; i < list.size();) {
+        if (!match(list[i])) {
+            ++i;
+            continue;
+        }
+        if constexpr (std::is_same_v<Record, tagVOQKEP>) {
+            if (all)   // deleting by address: the KEP device's own window closes
+                emit gl_socket.signalsClose(list[i].subnetId, list[i].deviceId);
+        }
+        numbers.append(classNumberOf(list[i]));
+        list.removeAt(i);
+        if (!all)
+            break;
+    }
+    QList<Record> &joined = newDevices<Record>();
+    for (int i = 0; i < joined.size();) {
+        if (!match(joined[i])) {
+            ++i;
+            continue;
+        }
+        joined.removeAt(i);
+        if (!all)
+            break;
+    }
+    Q_UNUSED(index)
+    return numbers;
+}
+
+void ZigbeeDeviceTemplate1::removeProjectRows(int index, const QList<int> &numbers)
+{
+    if (numbers.isEmpty())
+        return;
+    const int sub = subnetId;
+    const int dev = deviceId;
+    gl_sqlite3db.transaction([&] {
+        for (int number : numbers) {
+            if (number < 0)
+                continue;
+            if (index == ZigbeeClassIndex::PowerManagement || index == ZigbeeClassIndex::Lighting) {
+                QStringList ids;
+                getValuesFromDb({"select distinct light_id from tbl_project_light where subnet_id=? and device_id=? and channel=?",
+                                 {sub, dev, number}},
+                                QStringLiteral("light_id"), ids);
+                for (const QString &id : ids)
+                    gl_sqlite3db.execDML(QStringLiteral("delete from tbl_project_light where light_id=?"), {id.toInt()});
+                continue;
+            }
+            for (const ProjectRows &rows : kProjectRows)
+                if (rows.classIndex == index)
+                    gl_sqlite3db.execDML(QString::fromLatin1(rows.statement), {sub, dev, number});
+        }
+        return true;
+    });
+}
+
+void ZigbeeDeviceTemplate1::runDelete(bool byAddress)
+{
+    const int index = taskInput().number(QStringLiteral("class"), -1);
+    const QList<QStringList> rows = taskInput().table(QStringLiteral("rows"));   // record number, address
+    bool removedAny = false;
+    for (const QStringList &row : rows) {
+        if (index < 0 || row.size() < 2)
+            break;
+        QByteArray data(1, char(Selector::Delete));
+        const quint16 number = quint16(row[0].toInt());
+        const QByteArray address = row[1].toUtf8().left(16).leftJustified(16, '\0');
+        if (byAddress)
+            data += address;
+        else
+            data.append(char(number >> 8)).append(char(number & 0xFF));
+        QString failure;
+        if (!sendAndCheck(data, byAddress ? 28 : 14))
+            failure = QStringLiteral("Delete Selected Device (Time Out)!");
+        else if (gl_socket.reply().byte(1) != kOk)
+            failure = QStringLiteral("Failed To Delete Selected Device!");
+        if (!failure.isEmpty()) {
+            emit signalsMessage(failure, InfoAudioError);
+            // Rows deleted before the failure leave the tables too.
+            if (removedAny)
+                emit signalsUpdateList();
+            return;
+        }
+        withClass(index, [&](auto tag) {
+            using Record = typename decltype(tag)::type;
+            std::function<bool(const Record &)> match;
+            if (byAddress)
+                match = [&](const Record &r) { return QByteArray(r.address, 16) == address; };
+            else
+                match = [&](const Record &r) { return r.recordNo == number; };
+            const QList<int> numbers = removeRecords<Record>(index, match, byAddress);
+            removedAny = removedAny || !numbers.isEmpty();
+            removeProjectRows(index, numbers);
+        });
+    }
+    emit signalsUpdateList();
+    emit signalsMessage(tr("Success!"), InfoAudioSuccess);
+}
+
+void ZigbeeDeviceTemplate1::runBatteryRefresh()
+{
+    const int index = taskInput().number(QStringLiteral("class"), -1);
+    if (index != ZigbeeClassIndex::Security && index != ZigbeeClassIndex::Environment)
+        return;
+    for (const QStringList &row : taskInput().table(QStringLiteral("rows"))) {
+        if (row.size() < 2)
+            break;
+        const QByteArray data = QByteArray(1, char(Selector::Battery)) + row[1].toUtf8().left(16).leftJustified(16, '\0');
+        if (!sendAndCheck(data, 28)) {
+            message("Refresh Device Battery Info (Time Out)!", false);
+            return;
+        }
+        if (gl_socket.reply().byte(1) != kOk) {
+            message("Failed To Refresh Device Battery Info!", false);
+            return;
+        }
+    }
+    emit signalsMessage(tr("Success!"), InfoAudioSuccess);
+}
+
+// ---- page actions ---------------------------------------------------------------------------
+
+void ZigbeeDeviceTemplate1::refresh()
+{
+    const int current = currentClass();
+    if (current < 0 || readFlag[size_t(current)]) {
+        getOpenJoinWindowSurplusTime();
+        emit signalsUpdateList();
+        return;
+    }
+    if (threadRunning())
+        return;
+    getOpenJoinWindowSurplusTime();
+    startTask(TaskFirstRead, TaskInput().set(QStringLiteral("class"), current));
+}
+
+void ZigbeeDeviceTemplate1::updateDevlist()
+{
+    resetCmbContent(m_picker);
+}
+
+void ZigbeeDeviceTemplate1::pushButtonReadStatusFromConverter_clicked()
+{
+    const int current = currentClass();
+    if (current >= 0)
+        readFlag[size_t(current)] = 0;
+    if (threadRunning())
+        return;
+    startTask(TaskReRead, TaskInput().set(QStringLiteral("class"), current));
+}
+
+void ZigbeeDeviceTemplate1::pushButtonJoinWindow_clicked()
+{
+    m_joinTimer.stop();
+    remainingSeconds = 0;
+    m_countdown->setText(QString());
+    if (threadRunning())
+        return;
+    startTask(TaskJoinWindow, TaskInput().set(QStringLiteral("joinOpen"), joinWindowOpen));
+}
+
+bool ZigbeeDeviceTemplate1::startRowJob(int task, const QString &emptyMessage, bool needsClass)
+{
+    const int current = currentClass();
+    if (current < 0 && needsClass)
+        return false;
+    ThreadTableWidget *t = current >= 0 ? table(current) : nullptr;
+    const QList<int> selected = t ? t->selectedRows() : QList<int>();
+    if (selected.isEmpty()) {
+        emit signalsMessage(emptyMessage, InfoAudioError);
+        return false;
+    }
+    if (threadRunning())
+        return false;
+    QVariantList rows;
+    for (int row : selected) {
+        QTableWidgetItem *number = t->item(row, 0);
+        QTableWidgetItem *address = t->item(row, 4);
+        rows.append(QStringList{number ? number->text() : QString(), address ? address->text() : QString()});
+    }
+    return startTask(task, TaskInput().set(QStringLiteral("class"), current).set(QStringLiteral("rows"), rows));
+}
+
+void ZigbeeDeviceTemplate1::deleteSelectedDevicesByAddress()
+{
+    startRowJob(TaskDeleteByAddress, tr("Please select device you want to delete!"), true);
+}
+
+void ZigbeeDeviceTemplate1::deleteSelectedDevicesByRecordNO()
+{
+    startRowJob(TaskDeleteByRecordNo, tr("Please select device you want to delete!"), true);
+}
+
+void ZigbeeDeviceTemplate1::refreshDeviceBatteryInfo()
+{
+    const int current = currentClass();
+    if (current != ZigbeeClassIndex::Security && current != ZigbeeClassIndex::Environment)
+        return;
+    startRowJob(TaskRefreshBattery, tr("Please select device you want to refresh!"), true);
+}
+
+void ZigbeeDeviceTemplate1::radioButtonType_clicked()
+{
+    const int current = currentClass();
+    for (int i = 0; i < ZigbeeClassIndex::Count; ++i)
+        m_tables[size_t(i)]->setVisible(i == current);
+    if (current >= 0) {
+        m_radio[size_t(current)]->setText(tr(zigbeeClassInfo(current).radioText));
+        m_radio[size_t(current)]->setPalette(changeTextColor(palette().color(QPalette::Base), 2));
+    }
+    refresh();
+}
+
+void ZigbeeDeviceTemplate1::setDlgChanged()
+{
+    const int current = currentClass();
+    for (int i : {int(ZigbeeClassIndex::SceneSwitch), int(ZigbeeClassIndex::KEP), int(ZigbeeClassIndex::Environment)}) {
+        const bool shown = gateOpen(i);
+        m_radio[size_t(i)]->setVisible(shown);
+        m_tables[size_t(i)]->setVisible(shown && current == i);
+    }
+}
+
+void ZigbeeDeviceTemplate1::setResetDlgResource()
+{
+    for (auto &flag : readFlag)
+        flag = 0;
+    QMutexLocker lock(&zigbeeListLock());
+    for (int i = 0; i < ZigbeeClassIndex::Count; ++i) {
+        withClass(i, [this](auto tag) {
+            using Record = typename decltype(tag)::type;
+            records<Record>().clear();
+            newDevices<Record>().clear();
+        });
+        changingList(i).clear();
+    }
+}
+
+void ZigbeeDeviceTemplate1::comboBoxChange(int index)
+{
+    if (sender() != m_picker || index < 0 || comboResetting)
+        return;
+    comboBoxSelChange(m_picker);
+    m_joinTimer.stop();
+    remainingSeconds = 0;
+    joinWindowOpen = false;
+    m_countdown->setText(QString());
+    m_joinButton->setText(tr("Open Join Window"));
+    refresh();
+}
+
+void ZigbeeDeviceTemplate1::slotsOpenCloseJoinWindow()
+{
+    const bool gatewayCounts = zigbeeGateOpen(deviceType, firmwareVersion, ZigbeeGate::ListenOpenJoinWindow)
+                               && !zigbeeGateOpen(deviceType, firmwareVersion, ZigbeeGate::ListenOpenJoinWindowAsynchronously);
+    if (!gatewayCounts) {
+        m_joinTimer.stop();
+        remainingSeconds = joinWindowOpen ? 254 : 0;
+    }
+    m_countdown->setText(joinWindowOpen ? QStringLiteral("254") : QString());
+    m_joinButton->setText(joinWindowOpen ? tr("Close Join Window") : tr("Open Join Window"));
+    if (joinWindowOpen && !gatewayCounts)
+        m_joinTimer.start(1000);
+}
+
+void ZigbeeDeviceTemplate1::joinWindow()
+{
+    const int a = remainingSeconds;
+    remainingSeconds = a - 1;
+    if (a >= 2) {
+        m_countdown->setText(QString::number(a - 1));
+        return;
+    }
+    m_joinTimer.stop();
+    remainingSeconds = 0;
+    joinWindowOpen = false;
+    m_countdown->setText(QString());
+    m_joinButton->setText(tr("Open Join Window"));
+}
+
+// ---- tables ------------------------------------------------------------------------------------
+
+namespace {
+
+template<typename Record> QString modelTextOf(ZigbeeDeviceTemplate1 *page, const Record &r)
+{
+    return page->getModel(zigbeeTypeCode(r.type));
+}
+template<> QString modelTextOf(ZigbeeDeviceTemplate1 *page, const tagVOQSecurity &r)
+{
+    return page->getModel(zigbeeTypeCode(r.type), zigbeeFieldText(r.modelId));
+}
+template<> QString modelTextOf(ZigbeeDeviceTemplate1 *page, const tagVOQEnvironment &r)
+{
+    return page->getModel(zigbeeTypeCode(r.type), zigbeeFieldText(r.modelId));
+}
+
+QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQPowerManagement &r) { return p->getPowerManagementState(r); }
+QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQLighting &r) { return p->getLightingState(r); }
+QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQSecurity &r) { return p->getSecurityState(r); }
+QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQCurtain &r) { return p->getCurtainState(r); }
+QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQFanTemperature &r) { return p->getFanTemperatureState(r); }
+QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQSceneSwitch &r) { return p->getSceneSwitchState(r); }
+QString stateOf(ZigbeeDeviceTemplate1 *, const tagVOQKEP &) { return QString(); }   // updateKEPState writes it
+QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQEnvironment &r) { return p->getEnvironmentState(r); }
+QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQUnknown &r) { return p->getUnknownState(r); }
+
+} // namespace
+
+template<typename Record>
+void ZigbeeDeviceTemplate1::fillRow(int index, int row, const Record &r)
+{
+    ThreadTableWidget *t = m_tables[size_t(index)];
+    auto *first = new QTableWidgetItem(QIcon(r.online == 1 ? QStringLiteral(":/myImages/icons/green.ico")
+                                                           : QStringLiteral(":/myImages/icons/red.ico")),
+                                       QString::number(r.recordNo));
+    first->setData(Qt::UserRole, 0);
+    t->setItem(row, 0, first);
+    t->setItem(row, 1, new QTableWidgetItem(zigbeeFieldText(r.comment)));
+    t->setItem(row, 2, new QTableWidgetItem(zigbeeFieldText(r.modelId)));
+    t->setItem(row, 3, new QTableWidgetItem(modelTextOf(this, r)));
+    t->setItem(row, 4, new QTableWidgetItem(zigbeeFieldText(r.address)));
+    t->setItem(row, 5, new QTableWidgetItem(QString::number(r.endpointId)));
+    const int number = classNumberOf(r);
+    if (number >= 0)
+        t->setItem(row, 6, new QTableWidgetItem(number == kZigbeeUnusedNumber ? tr("Unused") : QString::number(number)));
+    const int stateColumn = zigbeeStateColumn(index);
+    t->setItem(row, stateColumn, new QTableWidgetItem(QString()));
+    auto *label = new QLabel(stateOf(this, r));
+    label->setTextFormat(Qt::RichText);
+    t->setCellWidget(row, stateColumn, label);
+}
+
+void ZigbeeDeviceTemplate1::colourRow(ThreadTableWidget *t, int row, const QColor &background)
+{
+    for (int col = 0; col < t->columnCount(); ++col)
+        if (QTableWidgetItem *item = t->item(row, col)) {
+            item->setBackground(QBrush(background));
+            item->setForeground(QBrush(Qt::black));
+        }
+}
+
+void ZigbeeDeviceTemplate1::uncolourRows(ThreadTableWidget *t, const QList<quint16> &numbers)
+{
+    const QColor base = palette().color(QPalette::Base);
+    const QColor text = isNightMode(base) ? QColor(Qt::white) : QColor(Qt::black);
+    for (quint16 n : numbers)
+        for (int row = 0; row < t->rowCount(); ++row) {
+            const QTableWidgetItem *item = t->item(row, 0);
+            if (!item || item->text().toInt() != n)
+                continue;
+            for (int col = 0; col < t->columnCount(); ++col)
+                if (QTableWidgetItem *cell = t->item(row, col)) {
+                    cell->setBackground(QBrush(base));
+                    cell->setForeground(QBrush(text));
+                }
+            break;
+        }
+}
+
+void ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked()
+{
+    const int current = currentClass();
+    if (current < 0)
+        return;
+    const QPalette labelPalette = changeTextColor(palette().color(QPalette::Base), 2);
+    QList<quint16> numbers;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        withClass(current, [&](auto tag) {
+            using Record = typename decltype(tag)::type;
+            for (const Record &r : newDevices<Record>())
+                numbers.append(r.recordNo);
+            newDevices<Record>().clear();
+        });
+    }
+    uncolourRows(m_tables[size_t(current)], numbers);
+    m_radio[size_t(current)]->setText(tr(zigbeeClassInfo(current).radioText));
+    m_radio[size_t(current)]->setPalette(labelPalette);
+}
+
+void ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked()
+{
+    const int current = currentClass();
+    if (current < 0)
+        return;
+    QList<quint16> numbers;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        numbers = changingList(current);
+        changingList(current).clear();
+    }
+    uncolourRows(m_tables[size_t(current)], numbers);
+}
+
+template<typename Record>
+void ZigbeeDeviceTemplate1::redrawClass(int index)
+{
+    ThreadTableWidget *t = m_tables[size_t(index)];
+    QList<Record> list;
+    QList<Record> joined;
+    QList<quint16> changing;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        list = records<Record>();
+        joined = newDevices<Record>();
+        changing = changingList(index);
+    }
+    const int stateColumn = zigbeeStateColumn(index);
+    for (int row = 0; row < t->rowCount(); ++row)
+        t->removeCellWidget(row, stateColumn);
+    t->setRowCount(0);
+    for (const Record &r : list) {
+        const int row = t->rowCount();
+        t->insertRow(row);
+        fillRow(index, row, r);
+        if constexpr (std::is_same_v<Record, tagVOQKEP>)
+            updateKEPState();
+    }
+    for (int row = 0; row < t->rowCount(); ++row) {
+        const QTableWidgetItem *item = t->item(row, 0);
+        const int n = item ? item->text().toInt() : -1;
+        for (const Record &r : joined)
+            if (r.recordNo == n) {
+                colourRow(t, row, Qt::green);
+                break;
+            }
+        if (changing.contains(quint16(n)))
+            colourRow(t, row, Qt::yellow);
+    }
+    if (!joined.isEmpty()) {
+        m_radio[size_t(index)]->setText(
+            tr(zigbeeClassInfo(index).countText).replace(QLatin1String("%d"), QString::number(joined.size())));
+        m_radio[size_t(index)]->setPalette(greenPalette);
+    }
+}
+
+void ZigbeeDeviceTemplate1::slotsUpdateList()
+{
+    const int current = currentClass();
+    withClass(current, [this, current](auto tag) { redrawClass<typename decltype(tag)::type>(current); });
+}
