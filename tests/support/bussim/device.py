@@ -1,6 +1,7 @@
 """A simulated device: a profile plus handlers registered by operation code."""
 
 HANDLERS = {}
+CONTROLS = {}
 
 
 def handles(op, selector=None):
@@ -14,6 +15,18 @@ def handles(op, selector=None):
             raise ValueError("op 0x%04X selector %r is already answered by %s"
                              % (op, selector, known.__module__))
         HANDLERS[(op, selector)] = fn
+        return fn
+    return register
+
+
+def control(name):
+    """Registers fn(bus, cmd) as the control command {"cmd": name, ...} of a
+    family module (e.g. a report pushed on command); fn returns the reply."""
+    def register(fn):
+        known = CONTROLS.get(name)
+        if known is not None and known.__module__ != fn.__module__:
+            raise ValueError("control %r is already served by %s" % (name, known.__module__))
+        CONTROLS[name] = fn
         return fn
     return register
 
