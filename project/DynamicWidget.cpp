@@ -3,6 +3,7 @@
 #include "RoundedPanel.h"
 
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <cmath>
 
@@ -38,8 +39,13 @@ void DynamicWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_pressed) {
         setPressed(false);
-        if (inside(event->localPos()))
+        if (inside(event->localPos())) {
+            // A receiver may remove the tile (deleteLater) in its handler.
+            QPointer<DynamicWidget> self(this);
             emit signalsPressed();
+            if (!self)
+                return;
+        }
     }
     QWidget::mouseReleaseEvent(event);
 }

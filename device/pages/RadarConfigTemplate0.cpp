@@ -345,9 +345,6 @@ QChartView *RadarConfigTemplate0::buildChart(const QString &title, const QString
     chart->setAnimationOptions(QChart::SeriesAnimations);
     auto *categories = new QBarCategoryAxis;
     categories->append(gateTitles());
-    QFont small = categories->labelsFont();
-    small.setPointSize(7);
-    categories->setLabelsFont(small);
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto *values = new QValueAxis;
@@ -355,6 +352,10 @@ QChartView *RadarConfigTemplate0::buildChart(const QString &title, const QString
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
     chart->setTheme(QChart::ChartThemeBlueCerulean);
+    // After the theme, which sets the axis fonts: twelve gate labels fit.
+    QFont small = categories->labelsFont();
+    small.setPointSize(7);
+    categories->setLabelsFont(small);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
 

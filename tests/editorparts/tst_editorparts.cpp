@@ -100,6 +100,7 @@ private slots:
     void tilePress_data();
     void tilePress();
     void managerItemSignals();
+    void tileRemovedFromItsOwnSignal();
     void managerItemPictures_data();
     void managerItemPictures();
     void settingItems();
@@ -442,6 +443,27 @@ void TestEditorParts::managerItemSignals()
     ManagerItem plain(0, 0, QStringLiteral("Add"), QString(), false, QColor(0x3D, 0x53, 0x66), 192, 192);
     QVERIFY(!plain.deleteButton());
     QVERIFY(plain.findChildren<QtMaterialIconButton *>().isEmpty());
+}
+
+void TestEditorParts::tileRemovedFromItsOwnSignal()
+{
+    // A list page removes a tile from the tile's own click or delete signal.
+    for (const bool byDelete : {false, true}) {
+        QWidget list;
+        auto *item = new ManagerItem(6, 3, QStringLiteral("PIR"), QStringLiteral("pir"), true,
+                                     QColor(0x1F, 0x29, 0x33), 192, 192, &list);
+        QPointer<ManagerItem> guard(item);
+        connect(item, &ManagerItem::signalsEdit, item, &QObject::deleteLater);
+        connect(item, &ManagerItem::signalsDelete, item, &QObject::deleteLater);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        if (byDelete)
+            QTest::mouseClick(item->deleteButton(), Qt::LeftButton);
+        else
+            QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(96, 96));
+        QTRY_VERIFY(!guard);
+        QVERIFY(list.findChildren<ManagerItem *>().isEmpty());
+    }
 }
 
 void TestEditorParts::managerItemPictures_data()

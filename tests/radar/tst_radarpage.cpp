@@ -117,6 +117,7 @@ private slots:
     void energyChartFollowsEachReport();
     void keepAlive();
     void anotherDevice();
+    void screenshot();
 
 private:
     void readAll();
@@ -498,6 +499,7 @@ void TestRadarPage::failures_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("rows");
+    QTest::newRow("sensor silent") << "" << "sensor silent" << "Get Firmware Version (Time Out)!" << 0;
     QTest::newRow("firmware time-out") << "f0" << "silent" << "Get Firmware Version NO (Time Out)!" << 0;
     QTest::newRow("firmware wrong") << "f0" << "start" << "Failed To Get Firmware Version NO!" << 0;
     QTest::newRow("basic time-out") << "f4" << "silent" << "Get Basic Setting (Time Out)!" << 0;
@@ -516,7 +518,9 @@ void TestRadarPage::failures()
     QFETCH(QString, fault);
     QFETCH(QString, message);
     QFETCH(int, rows);
-    if (fault == QLatin1String("silent"))
+    if (fault == QLatin1String("sensor silent"))
+        m_sim.setFaults(1, 60, {{"silent", true}});
+    else if (fault == QLatin1String("silent"))
         setMemory(60, {{"radar_silent", QJsonArray{command}}});
     else
         setMemory(60, {{"radar_wrong", QJsonObject{{command, fault}}}});
@@ -526,7 +530,10 @@ void TestRadarPage::failures()
     QCOMPARE(m_page->advancedTable->QTableWidget::rowCount(), rows);
     // A failed step ends the read: nothing after it was asked.
     const QStringList sent = moduleRequests(m_sim.frames(QStringLiteral("in")));
-    QVERIFY(sent.last().contains(QStringLiteral("01") + command));
+    if (command.isEmpty())
+        QCOMPARE(sent, QStringList({"keep-alive"}));
+    else
+        QVERIFY(sent.last().contains(QStringLiteral("01") + command));
 }
 
 void TestRadarPage::factoryReset_data()
@@ -699,6 +706,27 @@ void TestRadarPage::anotherDevice()
     QCOMPARE(m_page->labelTargetState->text(), QString());
     QVERIFY(pushReport({{"device", QJsonArray{1, 61}}, {"state", 1}}));
     QCOMPARE(m_page->labelTargetState->text(), QStringLiteral("Motion"));
+}
+
+// The page after a read and a report, for the docs.
+void TestRadarPage::screenshot()
+{
+    const QString out = qEnvironmentVariable("VOQ_RADAR_SCREENSHOT");
+    if (out.isEmpty())
+        QSKIP("VOQ_RADAR_SCREENSHOT not set");
+    readAll();
+    QJsonArray m;
+    QJsonArray s;
+    for (int k = 0; k < 12; ++k) {
+        m.append(60 - 4 * k);
+        s.append(20 + 7 * k);
+    }
+    QVERIFY(pushReport({{"state", 2}, {"motion_cm", 135}, {"motion_energy", 48}, {"stationary_cm", 210},
+                        {"stationary_energy", 77}, {"max_motion", 8}, {"max_stationary", 6}, {"motion_energies", m},
+                        {"stationary_energies", s}}));
+    m_page->resize(1800, 1000);
+    QTest::qWait(1500);   // the bar animation
+    QVERIFY(m_page->grab().save(out));
 }
 
 QTEST_MAIN(TestRadarPage)
