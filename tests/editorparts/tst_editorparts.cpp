@@ -775,7 +775,13 @@ void TestEditorParts::screenshot()
     QPalette pal = page.palette();
     pal.setColor(QPalette::Window, QColor(0x26, 0x34, 0x40));
     page.setPalette(pal);
-    auto *row = new QHBoxLayout(&page);
+    auto *column = new QVBoxLayout(&page);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *bar = new MenuBar;
+    column->addWidget(bar);
+    auto *row = new QHBoxLayout;
+    column->addLayout(row, 1);
+    row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(16);
     row->setAlignment(Qt::AlignTop);
     row->addWidget(new ManagerItem(4, 1, QStringLiteral("Floor Heating"), QString(), true, QColor(0x1F, 0x29, 0x33),
@@ -785,8 +791,13 @@ void TestEditorParts::screenshot()
     row->addWidget(new ManagerItem(9, 3, QStringLiteral("Health Sensor with a long name"), QString(), true,
                                    QColor(0x1F, 0x29, 0x33), 192, 192));
     row->addWidget(new ManagerItem(0, 0, QStringLiteral("Add"), QString(), false, QColor(0x3D, 0x53, 0x66), 192, 192));
-    page.resize(900, 400);
+    page.resize(900, 430);
     page.show();
+    emit gl_socket.signalsProjectStateChanged(QStringLiteral("Villa"));
+    announce({"Setting", "Setting", "", ""});
+    announce({"Rooms Manager", "Rooms Manager", "", ""});
+    announce({"Edit Room", "Edit Room", "3", "1"});
+    bar->setSettingPage(false);
     VOQMessageBox box(QStringLiteral("All devices, lights and moods of this room will be deleted, are you sure?"), 500,
                       160, 2);
     box.show();
