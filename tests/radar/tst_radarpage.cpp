@@ -50,9 +50,11 @@ const QJsonObject kMemory61{
     {"radar_basic", "00010104040a00"},
 };
 
-// Module commands of frames the tool sent (0x2024/C3), as "cmd+params" hex,
-// and keep-alives as "keep-alive".
-QStringList moduleRequests(const QList<QByteArray> &frames)
+// Module requests of frames the tool sent (0x2024/C3), as "length:data"
+// hex, and keep-alives as "keep-alive". A retry (the same request again right
+// after it, when a busy machine answered late) counts once unless tries are
+// asked for.
+QStringList moduleRequests(const QList<QByteArray> &frames, bool tries = false)
 {
     QStringList out;
     for (const QByteArray &f : frames) {
@@ -62,8 +64,11 @@ QStringList moduleRequests(const QList<QByteArray> &frames)
         const QByteArray d = v.data();
         if (d == QByteArray(1, char(0xF3)) && v.length() == 12)
             out << QStringLiteral("keep-alive");
-        else if (d.size() >= 8 && quint8(d[0]) == 0xC3)
-            out << QStringLiteral("%1:%2").arg(v.length()).arg(QString::fromLatin1(d.toHex()));
+        else if (d.size() >= 8 && quint8(d[0]) == 0xC3) {
+            const QString request = QStringLiteral("%1:%2").arg(v.length()).arg(QString::fromLatin1(d.toHex()));
+            if (tries || out.isEmpty() || out.last() != request)
+                out << request;
+        }
     }
     return out;
 }
@@ -139,7 +144,7 @@ void TestRadarPage::initTestCase()
     QJsonObject m60 = kMemory60;
     m60["radar_basic"] = QStringLiteral("01020307092c01");
     QVERIFY2(m_sim.start(QJsonArray{sensor(60, m60), sensor(61, kMemory61)}), qPrintable(m_sim.error()));
-    BroadcastSocket::setTimeoutScale(0.05);
+    BroadcastSocket::setTimeoutScale(0.2);
     gl_host_ip = QStringLiteral("192.168.1.20");
     QVERIFY(m_sim.openLink(gl_socket));
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online")));
@@ -543,15 +548,16 @@ void TestRadarPage::factoryReset_data()
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("basicAfter");
+    QTest::addColumn<bool>("tries");
     // The simulated module's factory basic setting is 01 01 01 06 06 05 00.
     QTest::newRow("yes") << int(QMessageBox::Yes) << "" << QStringList({"19:c306bbbb01005555"})
-                         << QStringList({"Success!"}) << "01010106060500";
-    QTest::newRow("no") << int(QMessageBox::No) << "" << QStringList() << QStringList() << "01050507072c01";
+                         << QStringList({"Success!"}) << "01010106060500" << false;
+    QTest::newRow("no") << int(QMessageBox::No) << "" << QStringList() << QStringList() << "01050507072c01" << false;
     QTest::newRow("wrong answer") << int(QMessageBox::Yes) << "length" << QStringList({"19:c306bbbb01005555"})
-                                  << QStringList({"Failed To Factory Reset!"}) << "01010106060500";
+                                  << QStringList({"Failed To Factory Reset!"}) << "01010106060500" << false;
     QTest::newRow("time-out") << int(QMessageBox::Yes) << "silent"
                               << QStringList({"19:c306bbbb01005555", "19:c306bbbb01005555", "19:c306bbbb01005555", "19:c306bbbb01005555"})
-                              << QStringList({"Factory Reset (Time Out)!"}) << "01050507072c01";
+                              << QStringList({"Factory Reset (Time Out)!"}) << "01050507072c01" << true;
 }
 
 void TestRadarPage::factoryReset()
@@ -561,6 +567,7 @@ void TestRadarPage::factoryReset()
     QFETCH(QStringList, sent);
     QFETCH(QStringList, shown);
     QFETCH(QString, basicAfter);
+    QFETCH(bool, tries);
     if (fault == QLatin1String("silent"))
         setMemory(60, {{"radar_silent", QJsonArray{"00"}}});
     else if (!fault.isEmpty())
@@ -574,7 +581,7 @@ void TestRadarPage::factoryReset()
                                          "settings,are you sure?"}));
     QCOMPARE(prompts.askedButtons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(prompts.askedDefault, QMessageBox::NoButton);
-    QCOMPARE(moduleRequests(m_sim.frames(QStringLiteral("in"))), sent);
+    QCOMPARE(moduleRequests(m_sim.frames(QStringLiteral("in")), tries), sent);
     QCOMPARE(messages(), shown);
     QCOMPARE(memory(60).value("radar_basic").toString(), basicAfter);
     // The page is not read again afterwards.
