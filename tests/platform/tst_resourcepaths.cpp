@@ -46,6 +46,18 @@ void TestResourcePaths::pathResolves_data()
         ":/myImages/gif/curtain/curtain_lift.gif", ":/myImages/gif/curtain/curtain_lift_open.gif",
         ":/myImages/gif/curtain/curtain_lift_close.gif", ":/myImages/gif/curtain/curtain_lift_up.gif",
         ":/myImages/gif/curtain/curtain_lift_down.gif",
+        // Material theme icons
+        ":/myImages/material/navigation/close.png", ":/myImages/material/content/save.png",
+        ":/myImages/material/content/add.png", ":/myImages/material/file/folder_open.png",
+        ":/myImages/material/file/cloud_upload.png", ":/myImages/material/file/cloud_download.png",
+        // app-project editor: menu bar and tiles
+        ":/myImages/png/project/icon-navigation-home.png", ":/myImages/png/project/icon-navigation-back.png",
+        ":/myImages/png/project/icon-remote-settings.png", ":/myImages/png/project/VOQ Logo.png",
+        ":/myImages/png/project/add_new_room.png", ":/myImages/png/project/selected.png",
+        ":/myImages/png/project/edit_room/icon-room-ac.png", ":/myImages/png/project/edit_room/icon-room-floorheat.png",
+        ":/myImages/png/project/edit_room/icon-room-health-sensor.png",
+        ":/myImages/png/project/edit_room/icon-room-water.png",
+        ":/myImages/png/project/settings/icon-settings-publicscene.png",
     };
     for (const char *p : pictures)
         QTest::newRow(p) << QString::fromUtf8(p) << true;

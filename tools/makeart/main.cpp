@@ -277,6 +277,75 @@ QByteArray tone(double f1, double f2, double seconds)
     return wav;
 }
 
+// A theme icon of the Material layer: a black symbol on transparent, which
+// the buttons paint in their own colour (close, save, add, folder_open,
+// cloud_upload, cloud_download). Null for an unknown name.
+QImage drawSymbol(const QString &name, int size)
+{
+    QImage img = canvas(size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal u = size / 24.0;   // drawn on a 24-unit grid
+    p.scale(u, u);
+    QPen pen(Qt::black, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    auto cloud = [&p] {
+        QPainterPath c;
+        c.moveTo(7, 19);
+        c.arcTo(QRectF(2, 10, 9, 9), 270, -180);
+        c.arcTo(QRectF(6, 4, 12, 12), 160, -160);
+        c.arcTo(QRectF(14, 9, 9, 10), 90, -180);
+        c.closeSubpath();
+        p.drawPath(c);
+    };
+    if (name == QLatin1String("close")) {
+        p.drawLine(QPointF(6, 6), QPointF(18, 18));
+        p.drawLine(QPointF(18, 6), QPointF(6, 18));
+    } else if (name == QLatin1String("add")) {
+        p.drawLine(QPointF(12, 5), QPointF(12, 19));
+        p.drawLine(QPointF(5, 12), QPointF(19, 12));
+    } else if (name == QLatin1String("save")) {
+        QPainterPath body;
+        body.moveTo(4, 4);
+        body.lineTo(17, 4);
+        body.lineTo(20, 7);
+        body.lineTo(20, 20);
+        body.lineTo(4, 20);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.drawRect(QRectF(7, 4, 8, 5));
+        p.drawEllipse(QPointF(12, 15), 2.2, 2.2);
+    } else if (name == QLatin1String("folder_open")) {
+        QPainterPath f;
+        f.moveTo(3, 19);
+        f.lineTo(3, 5);
+        f.lineTo(9, 5);
+        f.lineTo(11, 7);
+        f.lineTo(19, 7);
+        f.lineTo(19, 10);
+        p.drawPath(f);
+        QPainterPath front;
+        front.moveTo(3, 19);
+        front.lineTo(6, 10);
+        front.lineTo(22, 10);
+        front.lineTo(19, 19);
+        front.closeSubpath();
+        p.drawPath(front);
+    } else if (name == QLatin1String("cloud_upload") || name == QLatin1String("cloud_download")) {
+        cloud();
+        const bool up = name == QLatin1String("cloud_upload");
+        p.drawLine(QPointF(12, 10), QPointF(12, 17));
+        const qreal tip = up ? 10 : 17;
+        const qreal back = up ? 13 : 14;
+        p.drawLine(QPointF(9.5, back), QPointF(12, tip));
+        p.drawLine(QPointF(14.5, back), QPointF(12, tip));
+    } else {
+        return QImage();
+    }
+    return img;
+}
+
 bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile f(path);
@@ -315,7 +384,10 @@ int main(int argc, char **argv)
             ok = drawDot(QColor(a[2]), a[3].toInt()).save(path);
         else if (kind == QLatin1String("glyph") && a.size() >= 5)
             ok = drawGlyph(QColor(a[2]), a[3], a[4].toInt()).save(path);
-        else if (kind == QLatin1String("card") && a.size() >= 6)
+        else if (kind == QLatin1String("symbol") && a.size() >= 4) {
+            const QImage img = drawSymbol(a[2], a[3].toInt());
+            ok = !img.isNull() && img.save(path);
+        } else if (kind == QLatin1String("card") && a.size() >= 6)
             ok = drawCard(QColor(a[2]), a[3], a[4].toInt(), a[5].toInt()).save(path);
         else if (kind == QLatin1String("curtain") && a.size() >= 4) {
             const QImage img = drawCurtain(a[2], a[3].toInt());

@@ -1,19 +1,40 @@
 """A simulated device: a profile plus handlers registered by operation code."""
 
 HANDLERS = {}
+CONTROLS = {}
 
 
-def handles(op, selector=None):
+TYPED_HANDLERS = {}
+
+
+def handles(op, selector=None, types=None):
     """Registers fn(device, frame) for requests with this operation code (and,
     when given, this first data byte). fn returns the reply data (bytes), a
     list of reply data (several frames), None for no answer, or a dict
-    {"op": code, "data": bytes} for a reply with another operation code."""
+    {"op": code, "data": bytes} for a reply with another operation code.
+    With types (device types), the handler serves only those devices, so two
+    families may answer one operation on devices of their own."""
     def register(fn):
-        known = HANDLERS.get((op, selector))
+        key = (op, selector)
+        if types is None:
+            known = HANDLERS.get(key)
+            if known is None and key in TYPED_HANDLERS:
+                known = TYPED_HANDLERS[key][0][1]
+            if known is not None and known.__module__ != fn.__module__:
+                raise ValueError("op 0x%04X selector %r is already answered by %s"
+                                 % (op, selector, known.__module__))
+            HANDLERS[key] = fn
+            return fn
+        kinds = frozenset(types)
+        known = HANDLERS.get(key)
         if known is not None and known.__module__ != fn.__module__:
             raise ValueError("op 0x%04X selector %r is already answered by %s"
                              % (op, selector, known.__module__))
-        HANDLERS[(op, selector)] = fn
+        for other_types, other in TYPED_HANDLERS.get(key, []):
+            if other_types & kinds and other.__module__ != fn.__module__:
+                raise ValueError("op 0x%04X selector %r is already answered by %s for these types"
+                                 % (op, selector, other.__module__))
+        TYPED_HANDLERS.setdefault(key, []).append((kinds, fn))
         return fn
     return register
 
@@ -36,14 +57,32 @@ def handles_raw(op, command=None):
     return register
 
 
+def control(name):
+    """Registers fn(bus, cmd) as the control command {"cmd": name, ...} of a
+    family module (e.g. a report pushed on command); fn returns the reply."""
+    def register(fn):
+        known = CONTROLS.get(name)
+        if known is not None and known.__module__ != fn.__module__:
+            raise ValueError("control %r is already served by %s" % (name, known.__module__))
+        CONTROLS[name] = fn
+        return fn
+    return register
+
+
 def find_raw_handler(op, command):
     return RAW_HANDLERS.get((op, command)) or RAW_HANDLERS.get((op, None))
 
 
-def find_handler(op, data):
-    if data and (op, data[0]) in HANDLERS:
-        return HANDLERS[(op, data[0])]
-    return HANDLERS.get((op, None))
+def find_handler(op, data, device_type=None):
+    keys = [(op, data[0])] if data else []
+    keys.append((op, None))
+    for key in keys:
+        if key in HANDLERS:
+            return HANDLERS[key]
+        for kinds, fn in TYPED_HANDLERS.get(key, []):
+            if device_type in kinds:
+                return fn
+    return None
 
 
 def _bytes_of(value, n=None, fill=b"\0"):
@@ -97,7 +136,7 @@ class Device:
         """The reply frames' (op, data) for a request, without faults."""
         if self.ops is not None and frame.op not in self.ops:
             return []
-        fn = find_handler(frame.op, frame.data)
+        fn = find_handler(frame.op, frame.data, self.type)
         if fn is None:
             fn = self._profile_handler(frame.op)
         if fn is None:

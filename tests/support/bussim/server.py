@@ -9,7 +9,7 @@ import threading
 import time
 import traceback
 
-from .device import Device, find_raw_handler
+from .device import CONTROLS, Device, find_raw_handler
 from .frames import build_standard, crc, parse_standard, stream_frame_size
 
 # Fault knobs, per device: delay_ms (every answer late), drop_first (k requests
@@ -389,6 +389,8 @@ class Bus:
         if c == "quit":
             self.running = False
             return {"ok": True}
+        if c in CONTROLS:
+            return CONTROLS[c](self, cmd)
         return {"ok": False, "error": "unknown command %r" % c}
 
 

@@ -152,7 +152,7 @@ def battery(dev, req):
     return _job(dev, req)
 
 
-@handles(OP, 0xF3)
+@handles(OP, 0xF3, types=GATEWAY_TYPES)
 def join_seconds(dev, req):
     if not _mine(dev):
         return None
