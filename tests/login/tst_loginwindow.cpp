@@ -433,23 +433,22 @@ void TestLoginWindow::editorClosesDeviceWindowsMonitorDoesNot()
 void TestLoginWindow::searchAddAllReloadsList()
 {
     putDevice(1, 20);
-    QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_search")));
-    for (int dev : {5, 6})
-        QVERIFY(gl_sqlite3db.execDML(
-            QStringLiteral("insert into tbl_search(status,subnet_id,dev_id,type,info,model,remark,desc) values(1,2,?,600,'','DIM','','')"),
-            {dev}));
     auto w = makeWindow();
     QTRY_VERIFY(w->isEnabled());
     w->openDeviceWindow(1, 20);
     m_answers.onExec = [](QDialog *d) {
-        if (auto *search = qobject_cast<SearchDlg *>(d))
+        if (auto *search = qobject_cast<SearchDlg *>(d)) {
+            for (quint8 dev : {5, 6})
+                search->addItem(600, 2, dev, QString());
             search->pushButtonAddAll->click();
+        }
     };
     w->onVOQNodescoutProjectSearchDevice();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(w->openDeviceWindows().size(), 0);
-    QCOMPARE(w->deviceList()->rowCount(), 2);
-    QCOMPARE(w->deviceList()->item(0, 1)->text() + "-" + w->deviceList()->item(0, 2)->text(), QStringLiteral("2-5"));
+    // The two found devices and the stored one that did not answer.
+    QCOMPARE(w->deviceList()->rowCount(), 3);
+    QCOMPARE(w->deviceList()->item(1, 1)->text() + "-" + w->deviceList()->item(1, 2)->text(), QStringLiteral("2-5"));
 }
 
 QTEST_MAIN(TestLoginWindow)

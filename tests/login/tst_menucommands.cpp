@@ -175,13 +175,6 @@ void TestMenuCommands::searchDialog()
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online")));
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,desc) "
                                                 "values(1,9,9,1,'9-9-old','old','','')")));
-    if (found) {
-        for (int dev : {3, 4})
-            QVERIFY(gl_sqlite3db.execDML(
-                QStringLiteral("insert into tbl_search(status,subnet_id,dev_id,type,info,model,remark,desc) "
-                               "values(1,1,?,600,?,'DIM','r''1','d')"),
-                {dev, QStringLiteral("1-%1-DIM").arg(dev)}));
-    }
     const QString onlineBefore = sqlite(QStringLiteral("select * from tbl_online order by subnet_id,dev_id"));
 
     Runner runner;
@@ -193,6 +186,11 @@ void TestMenuCommands::searchDialog()
             QCOMPARE(int(k), int(InfoAudioError));
             messages << t;
         });
+        if (found) {
+            // Two answers of a search, as the worker hands them over.
+            for (quint8 dev : {3, 4})
+                dlg->addItem(600, 1, dev, QStringLiteral("r'1"));
+        }
         if (pressAddAll)
             dlg->pushButtonAddAll->click();
     };
