@@ -20,6 +20,8 @@
 #include "core/ThreadLabel.h"
 #include "mainwindow/Developer.h"
 #include "mainwindow/NetworkConfigDlg.h"
+#include <QRadioButton>
+#include <QComboBox>
 #include "mainwindow/ProjectPlatform.h"
 #include "mainwindow/SearchDlg.h"
 #include "mainwindow/NetworkLogin.h"
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -245,6 +248,9 @@ void TestLoginWindow::gatewayLoginStatus()
     gl_socket.setEndpoints(e);
     m_far.resultCode = 1;
     m_far.answerOn = 2;
+    // The PC address the dialog offers is the one the stand-in answers.
+    NetworkConfigDlg::setHostAddressSource([] { return QStringList{gl_host_ip}; });
+    auto restoreSource = qScopeGuard([] { NetworkConfigDlg::setHostAddressSource(nullptr); });
     auto w = makeWindow();
     QTRY_COMPARE_WITH_TIMEOUT(w->networkStatusText(), QStringLiteral("Success"), 5000);
     QCOMPARE(m_far.requests().size(), 2);
@@ -264,12 +270,16 @@ void TestLoginWindow::acceptedConfigurationLogsInAgain()
         first = false;
         // The user corrects the password; the far end now accepts.
         m_far.resultCode = 0;
-        dlg->styleCombo->setCurrentIndex(1);
-        dlg->serverEdit->setText(QStringLiteral("127.0.0.1"));
-        dlg->macEdit->setText(QStringLiteral("01-02-03-04-05-06-07-08"));
+        dlg->radioCloud->click();
+        dlg->radioByStaticIp->click();
+        dlg->serverCombo->setEditText(QStringLiteral("127.0.0.1"));
+        dlg->macCombo->setEditText(QStringLiteral("01-02-03-04-05-06-07-08"));
         dlg->passwordEdit->setText(QStringLiteral("good"));
-        dlg->onOk();
+        dlg->pushButtonOk->click();
     };
+    // The PC address the dialog offers is the one the stand-in answers.
+    NetworkConfigDlg::setHostAddressSource([] { return QStringList{gl_host_ip}; });
+    auto restoreSource = qScopeGuard([] { NetworkConfigDlg::setHostAddressSource(nullptr); });
     auto w = makeWindow();
     QTRY_COMPARE_WITH_TIMEOUT(w->networkStatusText(), QStringLiteral("Success"), 5000);
     QCOMPARE(m_far.requests().size(), 2);
