@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="el">
 <context>
     <name>AboutDlg</name>
     <message>
@@ -674,6 +674,265 @@
     <message>
         <source>The devices are not on the list of online devices. Do you want to add them now?</source>
         <translation>Οι συσκευές δεν είναι στη λίστα συνδεδεμένων συσκευών. Θέλετε να τις προσθέσετε τώρα;</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeGatewayDlg</name>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>SubID</source>
+        <translation>ID υποδ.</translation>
+    </message>
+    <message>
+        <source>DevID</source>
+        <translation>ID συσκ.</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Διεπαφή</translation>
+    </message>
+    <message>
+        <source>Proto</source>
+        <translation>Πρωτόκολλο</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Έκδοση υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>Daemon Version</source>
+        <translation>Έκδοση υπηρεσίας</translation>
+    </message>
+    <message>
+        <source>Update Time(Every 30s)</source>
+        <translation>Ενημέρωση (ανά 30 δευτ.)</translation>
+    </message>
+    <message>
+        <source>The daemon upgrading file is invalid!</source>
+        <translation>Το αρχείο της υπηρεσίας δεν είναι έγκυρο!</translation>
+    </message>
+    <message>
+        <source>Prepare for daemon upgrading.</source>
+        <translation>Προετοιμασία αναβάθμισης υπηρεσίας.</translation>
+    </message>
+    <message>
+        <source>Prepare for daemon upgrading (Time Out)!</source>
+        <translation>Προετοιμασία αναβάθμισης υπηρεσίας (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Sending daemon upgrading file in progress.</source>
+        <translation>Αποστολή αρχείου υπηρεσίας σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Failed to open daemon upgrading file!</source>
+        <translation>Αποτυχία ανοίγματος αρχείου υπηρεσίας!</translation>
+    </message>
+    <message>
+        <source>The daemon upgrading file can not be empty!</source>
+        <translation>Το αρχείο υπηρεσίας δεν μπορεί να είναι κενό!</translation>
+    </message>
+    <message>
+        <source>Sending daemon upgrading file in progress (Time Out)!</source>
+        <translation>Αποστολή αρχείου υπηρεσίας (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon upgrading file has been sent and the gateway application needs to upgrade,&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;Το αρχείο υπηρεσίας στάλθηκε και η πύλη πρέπει να αναβαθμιστεί,&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Get the daemon upgrading status (Time Out)!</source>
+        <translation>Κατάσταση αναβάθμισης υπηρεσίας (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon has been successfully upgraded.&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;Η υπηρεσία αναβαθμίστηκε.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon has been successfully upgraded &lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;Η υπηρεσία αναβαθμίστηκε &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>The firmware upgrading file is invalid!</source>
+        <translation>Το αρχείο υλικολογισμικού δεν είναι έγκυρο!</translation>
+    </message>
+    <message>
+        <source>Prepare for firmware upgrading.</source>
+        <translation>Προετοιμασία αναβάθμισης υλικολογισμικού.</translation>
+    </message>
+    <message>
+        <source>Prepare for firmware upgrading (Time Out)!</source>
+        <translation>Προετοιμασία αναβάθμισης υλικολογισμικού (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Sending firmware upgrading file in progress.</source>
+        <translation>Αποστολή αρχείου υλικολογισμικού σε εξέλιξη.</translation>
+    </message>
+    <message>
+        <source>Failed to open firmware upgrading file!</source>
+        <translation>Αποτυχία ανοίγματος αρχείου υλικολογισμικού!</translation>
+    </message>
+    <message>
+        <source>The firmware upgrading file can not be empty!</source>
+        <translation>Το αρχείο υλικολογισμικού δεν μπορεί να είναι κενό!</translation>
+    </message>
+    <message>
+        <source>Sending firmware upgrading file in progress (Time Out)!</source>
+        <translation>Αποστολή αρχείου υλικολογισμικού (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware upgrading file has been sent and the gateway application needs to upgrade,&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;Το αρχείο υλικολογισμικού στάλθηκε και η πύλη πρέπει να αναβαθμιστεί,&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Get the firmware upgrading status (Time Out)!</source>
+        <translation>Κατάσταση αναβάθμισης υλικολογισμικού (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware has been successfully upgraded.&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;Το υλικολογισμικό αναβαθμίστηκε.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware has been successfully upgraded &lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;Το υλικολογισμικό αναβαθμίστηκε &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>VOQ Mesh Hub Gateways</source>
+        <translation>Πύλες VOQ Mesh Hub</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Αναβάθμιση υλικολογισμικού</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Επιλογή...</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Αναβάθμιση</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Διαγραφή όλων</translation>
+    </message>
+    <message>
+        <source>Upgrade File Path:</source>
+        <translation>Αρχείο αναβάθμισης:</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Λίστα συσκευών</translation>
+    </message>
+    <message>
+        <source>Note: on a VOQ Mesh Hub of the first generation with firmware older than 1.04, the daemon and the firmware are updated together only by uploading the new firmware once, and once more after the SDK has loaded.</source>
+        <translation>Σημείωση: σε VOQ Mesh Hub πρώτης γενιάς με υλικολογισμικό παλαιότερο από 1.04, η υπηρεσία και το υλικολογισμικό αναβαθμίζονται μαζί μόνο αν σταλεί το νέο υλικολογισμικό μία φορά και ξανά αφού φορτωθεί το SDK.</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Φορτωμένο</translation>
+    </message>
+    <message>
+        <source>Not Loaded</source>
+        <translation>Μη φορτωμένο</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message>
+        <source>Please select local network!</source>
+        <translation>Επιλέξτε τοπικό δίκτυο!</translation>
+    </message>
+    <message>
+        <source>Please select upgrade file!</source>
+        <translation>Επιλέξτε αρχείο αναβάθμισης!</translation>
+    </message>
+    <message>
+        <source>No devices!</source>
+        <translation>Δεν υπάρχουν συσκευές!</translation>
+    </message>
+    <message>
+        <source>Please select one device!</source>
+        <translation>Επιλέξτε μία συσκευή!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t select many devices!</source>
+        <translation>Μην επιλέγετε πολλές συσκευές!</translation>
+    </message>
+    <message>
+        <source>The upgrading file is too large!</source>
+        <translation>Το αρχείο αναβάθμισης είναι πολύ μεγάλο!</translation>
+    </message>
+    <message>
+        <source>The upgrade file does not match the target device, please check again.</source>
+        <translation>Το αρχείο δεν ταιριάζει με τη συσκευή προορισμού, ελέγξτε ξανά.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Please double-check whether the upgrade file is correct,otherwise it will lead to unpredictable risks,and whether to continue the upgrade?</source>
+        <translation>Ελέγξτε ξανά ότι το αρχείο αναβάθμισης είναι σωστό, αλλιώς υπάρχουν απρόβλεπτοι κίνδυνοι. Να συνεχιστεί η αναβάθμιση;</translation>
+    </message>
+    <message>
+        <source>The SDK is not loaded yet!</source>
+        <translation>Το SDK δεν έχει φορτωθεί ακόμη!</translation>
+    </message>
+    <message>
+        <source>The firmware version can not be lower than 1.04, please upgrade the firmware first!</source>
+        <translation>Η έκδοση υλικολογισμικού δεν μπορεί να είναι κάτω από 1.04, αναβαθμίστε πρώτα το υλικολογισμικό!</translation>
+    </message>
+    <message>
+        <source>The daemon upgrading file is not a program for the gateway!</source>
+        <translation>Το αρχείο υπηρεσίας δεν είναι πρόγραμμα για την πύλη!</translation>
+    </message>
+    <message>
+        <source>The daemon of the gateway is too old for this firmware, please upgrade the daemon first!</source>
+        <translation>Η υπηρεσία της πύλης είναι πολύ παλιά για αυτό το υλικολογισμικό, αναβαθμίστε πρώτα την υπηρεσία!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The gateway application is waiting for an automatic restart.&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;Η πύλη περιμένει αυτόματη επανεκκίνηση.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Reset Device (Time Out)!</source>
+        <translation>Επανεκκίνηση συσκευής (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Reset Device!</source>
+        <translation>Αποτυχία επανεκκίνησης συσκευής!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#ff0000&apos;&gt;and needs to be powered off and on again to take effect.&lt;/font&gt;</source>
+        <translation>&lt;font color='#ff0000'&gt;και χρειάζεται απενεργοποίηση και επανενεργοποίηση για να ισχύσει.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#ff0000&apos;&gt;it will take some seconds,please wait for moment.&lt;/font&gt;</source>
+        <translation>&lt;font color='#ff0000'&gt;θα διαρκέσει λίγα δευτερόλεπτα, περιμένετε.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
     </message>
 </context>
 </TS>

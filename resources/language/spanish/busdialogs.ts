@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="es">
 <context>
     <name>AboutDlg</name>
     <message>
@@ -674,6 +674,265 @@
     <message>
         <source>The devices are not on the list of online devices. Do you want to add them now?</source>
         <translation>Los dispositivos no están en la lista de dispositivos en línea. ¿Desea añadirlos ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeGatewayDlg</name>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>SDK</source>
+        <translation>SDK</translation>
+    </message>
+    <message>
+        <source>SubID</source>
+        <translation>ID subred</translation>
+    </message>
+    <message>
+        <source>DevID</source>
+        <translation>ID disp.</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Proto</source>
+        <translation>Protocolo</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>Daemon Version</source>
+        <translation>Versión del servicio</translation>
+    </message>
+    <message>
+        <source>Update Time(Every 30s)</source>
+        <translation>Actualizado (cada 30 s)</translation>
+    </message>
+    <message>
+        <source>The daemon upgrading file is invalid!</source>
+        <translation>¡El archivo del servicio no es válido!</translation>
+    </message>
+    <message>
+        <source>Prepare for daemon upgrading.</source>
+        <translation>Preparando la actualización del servicio.</translation>
+    </message>
+    <message>
+        <source>Prepare for daemon upgrading (Time Out)!</source>
+        <translation>¡Preparar la actualización del servicio (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Sending daemon upgrading file in progress.</source>
+        <translation>Enviando el archivo del servicio.</translation>
+    </message>
+    <message>
+        <source>Failed to open daemon upgrading file!</source>
+        <translation>¡No se pudo abrir el archivo del servicio!</translation>
+    </message>
+    <message>
+        <source>The daemon upgrading file can not be empty!</source>
+        <translation>¡El archivo del servicio no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>Sending daemon upgrading file in progress (Time Out)!</source>
+        <translation>¡Envío del archivo del servicio (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon upgrading file has been sent and the gateway application needs to upgrade,&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;El archivo del servicio se ha enviado y la pasarela debe actualizarse,&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Get the daemon upgrading status (Time Out)!</source>
+        <translation>¡Estado de la actualización del servicio (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon has been successfully upgraded.&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;El servicio se ha actualizado.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon has been successfully upgraded &lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;El servicio se ha actualizado &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>The firmware upgrading file is invalid!</source>
+        <translation>¡El archivo de firmware no es válido!</translation>
+    </message>
+    <message>
+        <source>Prepare for firmware upgrading.</source>
+        <translation>Preparando la actualización del firmware.</translation>
+    </message>
+    <message>
+        <source>Prepare for firmware upgrading (Time Out)!</source>
+        <translation>¡Preparar la actualización del firmware (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Sending firmware upgrading file in progress.</source>
+        <translation>Enviando el archivo de firmware.</translation>
+    </message>
+    <message>
+        <source>Failed to open firmware upgrading file!</source>
+        <translation>¡No se pudo abrir el archivo de firmware!</translation>
+    </message>
+    <message>
+        <source>The firmware upgrading file can not be empty!</source>
+        <translation>¡El archivo de firmware no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>Sending firmware upgrading file in progress (Time Out)!</source>
+        <translation>¡Envío del archivo de firmware (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware upgrading file has been sent and the gateway application needs to upgrade,&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;El archivo de firmware se ha enviado y la pasarela debe actualizarse,&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Get the firmware upgrading status (Time Out)!</source>
+        <translation>¡Estado de la actualización del firmware (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware has been successfully upgraded.&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;El firmware se ha actualizado.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware has been successfully upgraded &lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;El firmware se ha actualizado &lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>VOQ Mesh Hub Gateways</source>
+        <translation>Pasarelas VOQ Mesh Hub</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Seleccionar...</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Eliminar todo</translation>
+    </message>
+    <message>
+        <source>Upgrade File Path:</source>
+        <translation>Archivo de actualización:</translation>
+    </message>
+    <message>
+        <source>Device List</source>
+        <translation>Lista de dispositivos</translation>
+    </message>
+    <message>
+        <source>Note: on a VOQ Mesh Hub of the first generation with firmware older than 1.04, the daemon and the firmware are updated together only by uploading the new firmware once, and once more after the SDK has loaded.</source>
+        <translation>Nota: en una VOQ Mesh Hub de primera generación con firmware anterior a 1.04, el servicio y el firmware solo se actualizan juntos enviando el nuevo firmware una vez y otra más cuando el SDK se haya cargado.</translation>
+    </message>
+    <message>
+        <source>Loaded</source>
+        <translation>Cargado</translation>
+    </message>
+    <message>
+        <source>Not Loaded</source>
+        <translation>No cargado</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Please select local network!</source>
+        <translation>¡Seleccione la red local!</translation>
+    </message>
+    <message>
+        <source>Please select upgrade file!</source>
+        <translation>¡Seleccione el archivo de actualización!</translation>
+    </message>
+    <message>
+        <source>No devices!</source>
+        <translation>¡No hay dispositivos!</translation>
+    </message>
+    <message>
+        <source>Please select one device!</source>
+        <translation>¡Seleccione un dispositivo!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t select many devices!</source>
+        <translation>¡No seleccione varios dispositivos!</translation>
+    </message>
+    <message>
+        <source>The upgrading file is too large!</source>
+        <translation>¡El archivo de actualización es demasiado grande!</translation>
+    </message>
+    <message>
+        <source>The upgrade file does not match the target device, please check again.</source>
+        <translation>El archivo no corresponde al dispositivo de destino, compruébelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>Please double-check whether the upgrade file is correct,otherwise it will lead to unpredictable risks,and whether to continue the upgrade?</source>
+        <translation>Compruebe que el archivo de actualización es correcto, de lo contrario puede haber riesgos imprevisibles. ¿Continuar con la actualización?</translation>
+    </message>
+    <message>
+        <source>The SDK is not loaded yet!</source>
+        <translation>¡El SDK aún no está cargado!</translation>
+    </message>
+    <message>
+        <source>The firmware version can not be lower than 1.04, please upgrade the firmware first!</source>
+        <translation>La versión de firmware no puede ser inferior a 1.04, ¡actualice primero el firmware!</translation>
+    </message>
+    <message>
+        <source>The daemon upgrading file is not a program for the gateway!</source>
+        <translation>¡El archivo del servicio no es un programa para la pasarela!</translation>
+    </message>
+    <message>
+        <source>The daemon of the gateway is too old for this firmware, please upgrade the daemon first!</source>
+        <translation>El servicio de la pasarela es demasiado antiguo para este firmware, ¡actualice primero el servicio!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#0000ff&apos;&gt;The gateway application is waiting for an automatic restart.&lt;/font&gt;</source>
+        <translation>&lt;font color='#0000ff'&gt;La pasarela espera un reinicio automático.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Reset Device (Time Out)!</source>
+        <translation>¡Reiniciar dispositivo (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Reset Device!</source>
+        <translation>¡No se pudo reiniciar el dispositivo!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#ff0000&apos;&gt;and needs to be powered off and on again to take effect.&lt;/font&gt;</source>
+        <translation>&lt;font color='#ff0000'&gt;y debe apagarse y encenderse para que surta efecto.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;#ff0000&apos;&gt;it will take some seconds,please wait for moment.&lt;/font&gt;</source>
+        <translation>&lt;font color='#ff0000'&gt;tardará unos segundos, espere un momento.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,32 @@ def handles(op, selector=None):
     return register
 
 
+RAW_HANDLERS = {}
+COMMANDS = {}
+
+
+def handles_raw(op):
+    """Registers fn(bus, device, frame, port) for raw 0xCC 0xCC datagrams of
+    this operation code (or long 0xBB 0xBB frames when op is "long"). port
+    is "main" for the simulator's bus port and "aux" for its second UDP
+    port. fn returns a list of datagrams to send back (bytes), or None."""
+    def register(fn):
+        RAW_HANDLERS.setdefault(op, []).append(fn)
+        return fn
+    return register
+
+
+def command(name):
+    """Registers fn(bus, cmd) -> reply dict for a control command of a
+    family module ({"cmd": name, ...})."""
+    def register(fn):
+        if name in COMMANDS and COMMANDS[name].__module__ != fn.__module__:
+            raise ValueError("command %r is already taken by %s" % (name, COMMANDS[name].__module__))
+        COMMANDS[name] = fn
+        return fn
+    return register
+
+
 def find_handler(op, data):
     if data and (op, data[0]) in HANDLERS:
         return HANDLERS[(op, data[0])]

@@ -9,7 +9,7 @@ import threading
 import time
 import traceback
 
-from .device import Device
+from .device import COMMANDS, RAW_HANDLERS, Device
 from .frames import build_standard, parse_standard, stream_frame_size
 
 # Fault knobs, per device: delay_ms (every answer late), drop_first (k requests
@@ -49,6 +49,11 @@ class Bus:
         self.udp.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
         self.udp.bind((host, udp_port))
         self.sel.register(self.udp, selectors.EVENT_READ, self._on_udp)
+        # A second UDP port: raw uploads that the tool sends to another port
+        # than the bus port (a gateway's firmware port) come here.
+        self.udp2 = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.udp2.bind((host, 0))
+        self.sel.register(self.udp2, selectors.EVENT_READ, self._on_udp2)
         self.tcp = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.tcp.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.tcp.bind((host, tcp_port))
@@ -62,6 +67,10 @@ class Bus:
         return self.udp.getsockname()[1]
 
     @property
+    def udp2_port(self):
+        return self.udp2.getsockname()[1]
+
+    @property
     def tcp_port(self):
         return self.tcp.getsockname()[1]
 
@@ -72,7 +81,7 @@ class Bus:
     def stop(self):
         self.running = False
         self.thread.join(2)
-        for s in [self.udp, self.tcp] + [c["sock"] for c in self.clients]:
+        for s in [self.udp, self.udp2, self.tcp] + [c["sock"] for c in self.clients]:
             s.close()
 
     # -- scheduling -----------------------------------------------------
@@ -110,7 +119,43 @@ class Bus:
             return
         self._record("in", "udp", data, peer)
         self.last_peer = ("udp", peer)
+        if self._dispatch_raw(data, "main", lambda out: self._send_udp(out, peer)):
+            return
         self._dispatch(data, lambda out: self._send_udp(out, peer))
+
+    def _on_udp2(self, sock):
+        try:
+            data, peer = sock.recvfrom(65536)
+        except OSError:
+            return
+        self._record("in", "udp2", data, peer)
+        self.last_peer = ("udp", peer)
+        self._dispatch_raw(data, "aux", lambda out: self._send_udp(out, peer))
+
+    def _dispatch_raw(self, data, port, reply):
+        """Raw 0xCC 0xCC datagrams and long 0xBB 0xBB frames go to the
+        family modules' raw handlers; True when the datagram was one."""
+        if len(data) >= 6 and data[:2] == b"\xCC\xCC":
+            handlers = RAW_HANDLERS.get(data[4] << 8 | data[5], [])
+        elif len(data) >= 28 and data[14:16] == b"\xBB\xBB":
+            handlers = RAW_HANDLERS.get("long", [])
+        else:
+            return False
+        for dev in list(self.devices):
+            for fn in handlers:
+                try:
+                    out = fn(self, dev, bytes(data), port)
+                except Exception as e:  # a broken handler must not stop the bus
+                    with self.lock:
+                        self.log.append({"dir": "error", "via": "raw", "hex": "", "error": repr(e),
+                                         "peer": None, "t": time.monotonic()})
+                    out = None
+                for item in out or []:
+                    if isinstance(item, tuple):      # (delay ms, datagram)
+                        self.later(item[0], lambda x=item[1]: reply(x))
+                    else:
+                        reply(item)
+        return True
 
     def _send_udp(self, data, peer):
         self._record("out", "udp", data, peer)
@@ -346,6 +391,8 @@ class Bus:
                 elif not self.send_to_tool(f):
                     return {"ok": False, "error": "no tool heard yet"}
             return {"ok": True}
+        if c in COMMANDS:
+            return COMMANDS[c](self, cmd)
         if c == "quit":
             self.running = False
             return {"ok": True}
@@ -354,7 +401,7 @@ class Bus:
 
 def serve_stdio(bus, stdin, stdout):
     """JSON-lines control: one command per line in, one reply per line out."""
-    stdout.write(json.dumps({"udp": bus.udp_port, "tcp": bus.tcp_port}) + "\n")
+    stdout.write(json.dumps({"udp": bus.udp_port, "tcp": bus.tcp_port, "udp2": bus.udp2_port}) + "\n")
     stdout.flush()
     for line in stdin:
         line = line.strip()
