@@ -1,6 +1,7 @@
 #include "ManageAddressDlg.h"
 
 #include "BroadcastCollector.h"
+#include "BusToolForm.h"
 #include "FilterSubnetDlg.h"
 
 #include "controls/EditListCtrl.h"
@@ -30,11 +31,7 @@ constexpr unsigned int kSearchSilenceMs = 6000;
 constexpr unsigned int kDetectSilenceMs = 2000;
 constexpr quint8 kSuccess = 0xF8;
 
-struct ColumnSpec {
-    const char *header;
-    int width;          // 0: the rest
-};
-const ColumnSpec kColumns[ManageAddressDlg::ColumnCount] = {
+const BusToolForm::Column kColumns[ManageAddressDlg::ColumnCount] = {
     {QT_TRANSLATE_NOOP("ManageAddressDlg", "Status"), 80},
     {QT_TRANSLATE_NOOP("ManageAddressDlg", "SubNetID"), 120},
     {QT_TRANSLATE_NOOP("ManageAddressDlg", "DeviceID"), 120},
@@ -98,25 +95,11 @@ ManageAddressDlg::ManageAddressDlg(QWidget *parent)
     table = new EditListCtrl(15);
     table->setParent(resultBox);
     table->setObjectName(QStringLiteral("addressTable"));
-    table->setColumnCount(ColumnCount);
-    QStringList headers;
-    for (const ColumnSpec &c : kColumns)
-        headers << tr(c.header);
-    table->setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < ColumnCount; ++c)
-        if (kColumns[c].width)
-            table->setColumnWidth(c, kColumns[c].width);
+    BusToolForm::setColumns(table, kColumns, "ManageAddressDlg");
     table->setCellWidgetData(ColSubnet, false, 0, 255, 0, true, false);
     table->setCellWidgetData(ColDevice, false, 0, 255, 0, true, false);
     table->setDynamicSort(true);
-    auto *resultLayout = new QVBoxLayout(resultBox);
-    resultLayout->addWidget(table);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(countLabel);
-    layout->addWidget(resultBox, 1);
-    setMinimumSize(1280, 728);
+    BusToolForm::layOutList(this, top, countLabel, resultBox, table);
 
     connect(pushButtonSearch, &QPushButton::clicked, this, &ManageAddressDlg::pushButtonSearch_clicked);
     connect(pushButtonStop, &QPushButton::clicked, this, &ManageAddressDlg::pushButtonStop_clicked);

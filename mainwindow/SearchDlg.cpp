@@ -1,6 +1,7 @@
 #include "SearchDlg.h"
 
 #include "BroadcastCollector.h"
+#include "BusToolForm.h"
 #include "FilterSubnetDlg.h"
 
 #include "controls/NumericFieldRule.h"
@@ -27,11 +28,7 @@ namespace {
 constexpr quint16 kRemarkRequest = 0x000E;
 constexpr unsigned int kSilenceMs = 6000;
 
-struct Column {
-    const char *header;
-    int width;          // 0: the rest
-};
-const Column kColumns[] = {
+const BusToolForm::Column kColumns[] = {
     {QT_TRANSLATE_NOOP("SearchDlg", "Status"), 80},
     {QT_TRANSLATE_NOOP("SearchDlg", "SubNetID"), 120},
     {QT_TRANSLATE_NOOP("SearchDlg", "DeviceID"), 120},
@@ -106,22 +103,8 @@ SearchDlg::SearchDlg(QWidget *parent)
     auto *resultBox = new QGroupBox(tr("Current Online Deivces"), this);
     resultTable = new SortTableWidget(resultBox);
     resultTable->setObjectName(QStringLiteral("resultTable"));
-    resultTable->setColumnCount(int(std::size(kColumns)));
-    QStringList headers;
-    for (const Column &c : kColumns)
-        headers << tr(c.header);
-    resultTable->setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < int(std::size(kColumns)); ++c)
-        if (kColumns[c].width)
-            resultTable->setColumnWidth(c, kColumns[c].width);
-    auto *resultLayout = new QVBoxLayout(resultBox);
-    resultLayout->addWidget(resultTable);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(countLabel);
-    layout->addWidget(resultBox, 1);
-    setMinimumSize(1280, 728);
+    BusToolForm::setColumns(resultTable, kColumns, "SearchDlg");
+    BusToolForm::layOutList(this, top, countLabel, resultBox, resultTable);
 
     connect(pushButtonFastSearch, &QPushButton::clicked, this, &SearchDlg::pushButtonFastSearch_clicked);
     connect(pushButtonAdvancedSearch, &QPushButton::clicked, this, &SearchDlg::pushButtonAdvancedSearch_clicked);

@@ -1,5 +1,7 @@
 #include "ZigbeeGatewayDlg.h"
 
+#include "BusToolForm.h"
+
 #include "core/BroadcastSocket.h"
 #include "core/Config.h"
 #include "core/DNSUnlockPasswordDlg.h"
@@ -29,12 +31,8 @@ const char ZigbeeGatewayDlg::kDaemonV5100[] = ":/myFiles/gateway_app/v5100/VOQGa
 
 namespace {
 
-struct ColumnSpec {
-    const char *header;
-    int width;          // 0: default
-};
-const ColumnSpec kColumns[ZigbeeGatewayDlg::ColumnCount] = {
-    {QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "MAC"), 120},
+const BusToolForm::Column kColumns[ZigbeeGatewayDlg::ColumnCount] = {
+    {QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "MAC"), 140},   // the whole MAC in the default font
     {QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "SDK"), 100},
     {QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "SubID"), 50},
     {QT_TRANSLATE_NOOP("ZigbeeGatewayDlg", "DevID"), 50},
@@ -149,14 +147,7 @@ ZigbeeGatewayDlg::ZigbeeGatewayDlg(QWidget *parent)
     auto *listBox = new QGroupBox(tr("Device List"), this);
     deviceTableWidget = new ThreadTableWidget(listBox);
     deviceTableWidget->setObjectName(QStringLiteral("deviceTableWidget"));
-    deviceTableWidget->setColumnCount(ColumnCount);
-    QStringList headers;
-    for (const ColumnSpec &c : kColumns)
-        headers << tr(c.header);
-    deviceTableWidget->setHorizontalHeaderLabels(headers);
-    for (int c = 0; c < ColumnCount; ++c)
-        if (kColumns[c].width)
-            deviceTableWidget->setColumnWidth(c, kColumns[c].width);
+    BusToolForm::setColumns(deviceTableWidget, kColumns, "ZigbeeGatewayDlg");
     deviceTableWidget->setDynamicSort(false);
     // Several rows can be selected, so that "Upgrade" can refuse it.
     deviceTableWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);

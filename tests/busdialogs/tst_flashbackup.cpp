@@ -61,6 +61,8 @@ private slots:
     void restoreRefusals_data();
     void restoreRefusals();
     void startChecks();
+    void stopQuestion_data();
+    void stopQuestion();
 
 private:
     QString runBackup(int subnet, int dev, const QString &path);
@@ -306,6 +308,49 @@ void TestFlashBackup::startChecks()
     dlg.deviceEdit->clear();
     emit dlg.deviceEdit->editingFinished();
     QCOMPARE(dlg.deviceEdit->text(), QStringLiteral("0"));
+}
+
+void TestFlashBackup::stopQuestion_data()
+{
+    QTest::addColumn<bool>("viaClose");
+    QTest::addColumn<int>("reply");
+    QTest::newRow("Stop, No goes on") << false << int(QMessageBox::No);
+    QTest::newRow("Stop, Yes ends it") << false << int(QMessageBox::Yes);
+    QTest::newRow("close, No stays open") << true << int(QMessageBox::No);
+    QTest::newRow("close, Yes closes") << true << int(QMessageBox::Yes);
+}
+
+void TestFlashBackup::stopQuestion()
+{
+    QFETCH(bool, viaClose);
+    QFETCH(int, reply);
+    // Every block answered late: the backup is still running when asked.
+    QVERIFY(m_sim.setFaults(1, 20, QJsonObject{{"delay_ms", 150}, {"ops", QJsonArray{0xDC14}}}));
+    auto clear = qScopeGuard([this] { m_sim.setFaults(1, 20, QJsonObject()); });
+    Answers answers;
+    answers.reply = QMessageBox::StandardButton(reply);
+    answers.path = m_dir.filePath("stopped.sbd");
+    MenuBackupDlg dlg;
+    m_messages->watch(&dlg);
+    dlg.show();
+    dlg.subnetEdit->setText("1");
+    dlg.deviceEdit->setText("20");
+    dlg.pushButtonFile->click();
+    dlg.pushButtonStart->click();
+    QVERIFY(dlg.threadRunning());
+    QVERIFY(dlg.pushButtonStop->isEnabled());
+    QVERIFY(!dlg.pushButtonStart->isEnabled());
+    if (viaClose)
+        dlg.close();
+    else
+        dlg.pushButtonStop->click();
+    const QString question = QStringLiteral("warning|Backuping..., are you sure to end backup flash?");
+    QCOMPARE(answers.asked, QStringList{question});
+    const bool yes = reply == QMessageBox::Yes;
+    QCOMPARE(dlg.threadRunning(), !yes);
+    QCOMPARE(dlg.isVisible(), !(viaClose && yes));
+    waitIdle(&dlg);
+    QCOMPARE(m_messages->texts().contains("Backup Flash Successfully!"), !yes);
 }
 
 QTEST_MAIN(TestFlashBackup)

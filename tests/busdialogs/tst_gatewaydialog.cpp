@@ -66,6 +66,8 @@ private slots:
     void restartFailures_data();
     void restartFailures();
     void oldDaemonNotRenewedFromNothing();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
     void dropRules_data();
     void dropRules();
 
@@ -475,6 +477,37 @@ void TestGatewayDialog::dropRules()
     QCOMPARE(dlg->chooseFile(path), taken);
     QCOMPARE(dlg->labelFilePath->text(), taken ? path : QString());
     QCOMPARE(dlg->isDaemonFile, daemon);
+}
+
+void TestGatewayDialog::fileSizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+    // The block fields are 16 bits: 65,535 blocks of 1024 bytes at most.
+    // A file that passes the size check meets the next check (an H5 file
+    // for a gateway without H5).
+    QTest::newRow("65,535 blocks") << qint64(65535) * 1024 << "The upgrade file does not match the target device, please check again.";
+    QTest::newRow("65,536 blocks") << qint64(65535) * 1024 + 1 << "The upgrading file is too large!";
+}
+
+void TestGatewayDialog::fileSizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    const QString path = m_dir.filePath("big_H5.so");
+    QFile big(path);
+    QVERIFY(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(big.resize(size));      // sparse
+    big.close();
+    ZigbeeGatewayDlg *dlg = open();
+    status({{"sdk", 1}, {"firmware", "VOQ ZB Gateway V1.13"}, {"daemon", "V1.07"}});
+    QTRY_COMPARE(dlg->deviceTableWidget->rowCount(), 1);
+    QVERIFY(dlg->chooseFile(path));
+    dlg->deviceTableWidget->selectRow(0);
+    dlg->pushButtonUpgrade->click();
+    QCOMPARE(m_messages->texts(), QStringList{message});
+    QVERIFY(!dlg->threadRunning());
+    QFile::remove(path);
 }
 
 QTEST_MAIN(TestGatewayDialog)

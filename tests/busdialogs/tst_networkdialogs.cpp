@@ -31,6 +31,7 @@ private slots:
     void storedServerShown_data();
     void storedServerShown();
     void historyPasswordAndRemove();
+    void failedWriteReported();
     void ownAddress_data();
     void ownAddress();
     void about();
@@ -214,6 +215,29 @@ void TestNetworkDialogs::historyPasswordAndRemove()
     QCOMPARE(dlg.macCombo->findText("bb-bb-bb-bb-bb-bb-bb-bb"), -1);
     QCOMPARE(dlg.passwordEdit->text(), QString());
     QCOMPARE(dlg.macText(), QString());
+}
+
+void TestNetworkDialogs::failedWriteReported()
+{
+    QVERIFY(gl_sqlite3db.execDML(QStringLiteral(
+        "create trigger refuse_network before update on tbl_network begin select raise(abort,'refused'); end")));
+    auto drop = qScopeGuard([] { gl_sqlite3db.execDML(QStringLiteral("drop trigger refuse_network")); });
+    NetworkConfigDlg dlg;
+    Messages messages;
+    messages.watch(&dlg);
+    dlg.initDlgCtrl();
+    dlg.show();
+    dlg.radioCloud->click();
+    dlg.macCombo->setEditText("01-02-03-04-05-06-07-08");
+    dlg.passwordEdit->setText("abcd");
+    dlg.pushButtonOk->click();
+    QCOMPARE(messages.texts(), QStringList{"Failed To Save Network Configuration!"});
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(gl_net_style, 0);
+    QCOMPARE(gl_password, QString());
+    // The history row of the same Ok went back with it.
+    QCOMPARE(sql("select count(*) from tbl_ip_port_mac"), QStringLiteral("0"));
 }
 
 void TestNetworkDialogs::ownAddress_data()

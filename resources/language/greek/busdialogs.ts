@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon upgrading file has been sent and the gateway application needs to upgrade,&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;Το αρχείο υπηρεσίας στάλθηκε και η πύλη πρέπει να αναβαθμιστεί,&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Το αρχείο υπηρεσίας στάλθηκε και η πύλη πρέπει να αναβαθμιστεί,&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Get the daemon upgrading status (Time Out)!</source>
@@ -756,11 +756,11 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon has been successfully upgraded.&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;Η υπηρεσία αναβαθμίστηκε.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η υπηρεσία αναβαθμίστηκε.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon has been successfully upgraded &lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;Η υπηρεσία αναβαθμίστηκε &lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η υπηρεσία αναβαθμίστηκε &lt;/font&gt;</translation>
     </message>
     <message>
         <source>The firmware upgrading file is invalid!</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware upgrading file has been sent and the gateway application needs to upgrade,&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;Το αρχείο υλικολογισμικού στάλθηκε και η πύλη πρέπει να αναβαθμιστεί,&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Το αρχείο υλικολογισμικού στάλθηκε και η πύλη πρέπει να αναβαθμιστεί,&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Get the firmware upgrading status (Time Out)!</source>
@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware has been successfully upgraded.&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;Το υλικολογισμικό αναβαθμίστηκε.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Το υλικολογισμικό αναβαθμίστηκε.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware has been successfully upgraded &lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;Το υλικολογισμικό αναβαθμίστηκε &lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Το υλικολογισμικό αναβαθμίστηκε &lt;/font&gt;</translation>
     </message>
     <message>
         <source>VOQ Mesh Hub Gateways</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The gateway application is waiting for an automatic restart.&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;Η πύλη περιμένει αυτόματη επανεκκίνηση.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;Η πύλη περιμένει αυτόματη επανεκκίνηση.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Reset Device (Time Out)!</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;and needs to be powered off and on again to take effect.&lt;/font&gt;</source>
-        <translation>&lt;font color='#ff0000'&gt;και χρειάζεται απενεργοποίηση και επανενεργοποίηση για να ισχύσει.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#ff0000&apos;&gt;και χρειάζεται απενεργοποίηση και επανενεργοποίηση για να ισχύσει.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Success!</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;it will take some seconds,please wait for moment.&lt;/font&gt;</source>
-        <translation>&lt;font color='#ff0000'&gt;θα διαρκέσει λίγα δευτερόλεπτα, περιμένετε.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#ff0000&apos;&gt;θα διαρκέσει λίγα δευτερόλεπτα, περιμένετε.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>N/A</source>

@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon upgrading file has been sent and the gateway application needs to upgrade,&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;El archivo del servicio se ha enviado y la pasarela debe actualizarse,&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;El archivo del servicio se ha enviado y la pasarela debe actualizarse,&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Get the daemon upgrading status (Time Out)!</source>
@@ -756,11 +756,11 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon has been successfully upgraded.&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;El servicio se ha actualizado.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;El servicio se ha actualizado.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The daemon has been successfully upgraded &lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;El servicio se ha actualizado &lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;El servicio se ha actualizado &lt;/font&gt;</translation>
     </message>
     <message>
         <source>The firmware upgrading file is invalid!</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware upgrading file has been sent and the gateway application needs to upgrade,&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;El archivo de firmware se ha enviado y la pasarela debe actualizarse,&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;El archivo de firmware se ha enviado y la pasarela debe actualizarse,&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Get the firmware upgrading status (Time Out)!</source>
@@ -800,11 +800,11 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware has been successfully upgraded.&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;El firmware se ha actualizado.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;El firmware se ha actualizado.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The firmware has been successfully upgraded &lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;El firmware se ha actualizado &lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;El firmware se ha actualizado &lt;/font&gt;</translation>
     </message>
     <message>
         <source>VOQ Mesh Hub Gateways</source>
@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#0000ff&apos;&gt;The gateway application is waiting for an automatic restart.&lt;/font&gt;</source>
-        <translation>&lt;font color='#0000ff'&gt;La pasarela espera un reinicio automático.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#0000ff&apos;&gt;La pasarela espera un reinicio automático.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Reset Device (Time Out)!</source>
@@ -920,7 +920,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;and needs to be powered off and on again to take effect.&lt;/font&gt;</source>
-        <translation>&lt;font color='#ff0000'&gt;y debe apagarse y encenderse para que surta efecto.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#ff0000&apos;&gt;y debe apagarse y encenderse para que surta efecto.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Success!</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <source>&lt;font color=&apos;#ff0000&apos;&gt;it will take some seconds,please wait for moment.&lt;/font&gt;</source>
-        <translation>&lt;font color='#ff0000'&gt;tardará unos segundos, espere un momento.&lt;/font&gt;</translation>
+        <translation>&lt;font color=&apos;#ff0000&apos;&gt;tardará unos segundos, espere un momento.&lt;/font&gt;</translation>
     </message>
     <message>
         <source>N/A</source>
