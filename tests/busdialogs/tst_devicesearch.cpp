@@ -212,6 +212,8 @@ void TestDeviceSearch::advancedSearchRequests()
     QCOMPARE(sentTargets(0x000E), targets);
     QCOMPARE(m_messages->texts(), messages);
     QCOMPARE(dlg->resultTable->rowCount(), rows);
+    if (QByteArray(QTest::currentDataTag()) == "10 to 10")
+        QCOMPARE(sentFrames(m_sim, 0x000E).size(), 5);     // a silent address: 5 tries
 }
 
 void TestDeviceSearch::manualSearchOfListedAddress()

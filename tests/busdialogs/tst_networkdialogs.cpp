@@ -222,6 +222,7 @@ void TestNetworkDialogs::failedWriteReported()
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral(
         "create trigger refuse_network before update on tbl_network begin select raise(abort,'refused'); end")));
     auto drop = qScopeGuard([] { gl_sqlite3db.execDML(QStringLiteral("drop trigger refuse_network")); });
+    voqtest::LogCapture log;
     NetworkConfigDlg dlg;
     Messages messages;
     messages.watch(&dlg);
@@ -229,8 +230,10 @@ void TestNetworkDialogs::failedWriteReported()
     dlg.show();
     dlg.radioCloud->click();
     dlg.macCombo->setEditText("01-02-03-04-05-06-07-08");
-    dlg.passwordEdit->setText("abcd");
+    dlg.passwordEdit->setText("pq7z");
     dlg.pushButtonOk->click();
+    QVERIFY(!log.lines().isEmpty());             // the refused statement is logged...
+    QVERIFY(!log.lines().join('\n').contains("pq7z"));   // ...without the password
     QCOMPARE(messages.texts(), QStringList{"Failed To Save Network Configuration!"});
     QVERIFY(dlg.isVisible());
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
