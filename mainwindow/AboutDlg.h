@@ -2,11 +2,14 @@
 
 #include "core/tasks/MyDialog.h"
 
-// The tool's About box: name, version of the tool database it keeps, and an
-// OK button. The main window runs it modally and ignores the result.
+// "About VOQ Configuration Software": the logo, the name with the software
+// version (10.93) and the maker's contact lines; the web link opens in the
+// system's browser. The main window runs it modally.
 class AboutDlg : public MyDialog
 {
     Q_OBJECT
 public:
+    static constexpr double kVersion = 10.93;
+
     explicit AboutDlg(QWidget *parent = nullptr);
 };

@@ -1,12 +1,21 @@
 #pragma once
 
-#include "core/tasks/MyDialog.h"
+#include "FlashTransferDlg.h"
 
-// Flash backup of a device. The backup itself comes with the bus tools;
-// this form only opens and closes.
-class MenuBackupDlg : public MyDialog
+// "Device Backup": reads a device's type (0x000E), its flash block count
+// (0xDC10) and every block (0xDC14) into a ".sbd" file. A block reply too
+// short for its flag and start address fails the backup at that block.
+class MenuBackupDlg : public FlashTransferDlg
 {
     Q_OBJECT
 public:
     explicit MenuBackupDlg(QWidget *parent = nullptr);
+
+    void threadWork() override;
+
+public slots:
+    void pushButtonSaveAs_clicked();
+
+private:
+    void backup();
 };

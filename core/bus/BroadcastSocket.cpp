@@ -442,6 +442,10 @@ void BroadcastSocket::send(quint8 *buf, qint64 len, QHostAddress address, quint1
     if (!buf || len <= 0)
         return;
     const QByteArray bytes(reinterpret_cast<const char *>(buf), int(qMin<qint64>(len, BusFrame::kBufferSize)));
+    if (address == QHostAddress(QHostAddress::Broadcast) && !m_endpoints.broadcastOverride.isNull()) {
+        port = m_endpoints.broadcastPorts.value(port, port);
+        address = m_endpoints.broadcastOverride;
+    }
     auto write = [this, bytes, address, port] {
         if (udpSocket && udpSocket->isValid())
             udpSocket->writeDatagram(bytes, address, port);

@@ -4,6 +4,7 @@
 #include "core/bus/StreamCutter.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QHostAddress>
 #include <QMutex>
@@ -29,6 +30,11 @@ struct BusEndpoints {
     quint16 udpPort = 6000;        // destination UDP port
     quint16 tcpPort = 6010;        // relay server port (mode 1)
     QHostAddress peerOverride;     // null: the mode's own destination
+    // Raw datagrams the tool sends to 255.255.255.255 (the Zigbee Wi-Fi
+    // gateways' upload) go here instead when set, to the port this map
+    // gives for the port asked for (unlisted ports stay as they are).
+    QHostAddress broadcastOverride;
+    QHash<quint16, quint16> broadcastPorts;
 };
 
 // The one bus link of the application (gl_socket): the frame buffers, the

@@ -102,7 +102,10 @@ void SortTableWidget::sectionClicked(int logicalIndex)
         // Replaced before sorting is switched on: with sorting on, every
         // replaced cell would move its row while the loop walks the rows.
         for (int row = 0; row < rowCount(); ++row) {
-            auto *number = new QTableWidgetItem;
+            // A copy keeps the cell's other data (item data, colours, icon).
+            QTableWidgetItem *number = item(row, logicalIndex)->clone();
+            // Cleared first: "10" and 10 compare equal, which would keep the text.
+            number->setData(Qt::DisplayRole, QVariant());
             number->setData(Qt::DisplayRole, decimalValue(item(row, logicalIndex)->text()));
             setItem(row, logicalIndex, number);
         }

@@ -3,7 +3,7 @@
 #include "GeneralGate.h"
 #include "GeneralMessages.h"
 #include "GeneralTask.h"
-#include "NumericFieldRule.h"
+#include "controls/NumericFieldRule.h"
 
 #include "core/tasks/MyDialog.h"
 

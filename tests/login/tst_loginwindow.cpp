@@ -20,6 +20,8 @@
 #include "core/widgets/ThreadLabel.h"
 #include "mainwindow/Developer.h"
 #include "mainwindow/NetworkConfigDlg.h"
+#include <QRadioButton>
+#include <QComboBox>
 #include "mainwindow/ProjectPlatform.h"
 #include "mainwindow/SearchDlg.h"
 #include "mainwindow/NetworkLogin.h"
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -245,6 +248,9 @@ void TestLoginWindow::gatewayLoginStatus()
     gl_socket.setEndpoints(e);
     m_far.resultCode = 1;
     m_far.answerOn = 2;
+    // The PC address the dialog offers is the one the stand-in answers.
+    NetworkConfigDlg::setHostAddressSource([] { return QStringList{gl_host_ip}; });
+    auto restoreSource = qScopeGuard([] { NetworkConfigDlg::setHostAddressSource(nullptr); });
     auto w = makeWindow();
     QTRY_COMPARE_WITH_TIMEOUT(w->networkStatusText(), QStringLiteral("Success"), 5000);
     QCOMPARE(m_far.requests().size(), 2);
@@ -264,12 +270,16 @@ void TestLoginWindow::acceptedConfigurationLogsInAgain()
         first = false;
         // The user corrects the password; the far end now accepts.
         m_far.resultCode = 0;
-        dlg->styleCombo->setCurrentIndex(1);
-        dlg->serverEdit->setText(QStringLiteral("127.0.0.1"));
-        dlg->macEdit->setText(QStringLiteral("01-02-03-04-05-06-07-08"));
+        dlg->radioCloud->click();
+        dlg->radioByStaticIp->click();
+        dlg->serverCombo->setEditText(QStringLiteral("127.0.0.1"));
+        dlg->macCombo->setEditText(QStringLiteral("01-02-03-04-05-06-07-08"));
         dlg->passwordEdit->setText(QStringLiteral("good"));
-        dlg->onOk();
+        dlg->pushButtonOk->click();
     };
+    // The PC address the dialog offers is the one the stand-in answers.
+    NetworkConfigDlg::setHostAddressSource([] { return QStringList{gl_host_ip}; });
+    auto restoreSource = qScopeGuard([] { NetworkConfigDlg::setHostAddressSource(nullptr); });
     auto w = makeWindow();
     QTRY_COMPARE_WITH_TIMEOUT(w->networkStatusText(), QStringLiteral("Success"), 5000);
     QCOMPARE(m_far.requests().size(), 2);
@@ -433,23 +443,22 @@ void TestLoginWindow::editorClosesDeviceWindowsMonitorDoesNot()
 void TestLoginWindow::searchAddAllReloadsList()
 {
     putDevice(1, 20);
-    QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_search")));
-    for (int dev : {5, 6})
-        QVERIFY(gl_sqlite3db.execDML(
-            QStringLiteral("insert into tbl_search(status,subnet_id,dev_id,type,info,model,remark,desc) values(1,2,?,600,'','DIM','','')"),
-            {dev}));
     auto w = makeWindow();
     QTRY_VERIFY(w->isEnabled());
     w->openDeviceWindow(1, 20);
     m_answers.onExec = [](QDialog *d) {
-        if (auto *search = qobject_cast<SearchDlg *>(d))
+        if (auto *search = qobject_cast<SearchDlg *>(d)) {
+            for (quint8 dev : {5, 6})
+                search->addItem(600, 2, dev, QString());
             search->pushButtonAddAll->click();
+        }
     };
     w->onVOQNodescoutProjectSearchDevice();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(w->openDeviceWindows().size(), 0);
-    QCOMPARE(w->deviceList()->rowCount(), 2);
-    QCOMPARE(w->deviceList()->item(0, 1)->text() + "-" + w->deviceList()->item(0, 2)->text(), QStringLiteral("2-5"));
+    // The two found devices and the stored one that did not answer.
+    QCOMPARE(w->deviceList()->rowCount(), 3);
+    QCOMPARE(w->deviceList()->item(1, 1)->text() + "-" + w->deviceList()->item(1, 2)->text(), QStringLiteral("2-5"));
 }
 
 QTEST_MAIN(TestLoginWindow)

@@ -20,11 +20,14 @@
 #include "mainwindow/ProjectPlatform.h"
 #include "mainwindow/SearchDlg.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -175,13 +178,6 @@ void TestMenuCommands::searchDialog()
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online")));
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,desc) "
                                                 "values(1,9,9,1,'9-9-old','old','','')")));
-    if (found) {
-        for (int dev : {3, 4})
-            QVERIFY(gl_sqlite3db.execDML(
-                QStringLiteral("insert into tbl_search(status,subnet_id,dev_id,type,info,model,remark,desc) "
-                               "values(1,1,?,600,?,'DIM','r''1','d')"),
-                {dev, QStringLiteral("1-%1-DIM").arg(dev)}));
-    }
     const QString onlineBefore = sqlite(QStringLiteral("select * from tbl_online order by subnet_id,dev_id"));
 
     Runner runner;
@@ -193,6 +189,11 @@ void TestMenuCommands::searchDialog()
             QCOMPARE(int(k), int(InfoAudioError));
             messages << t;
         });
+        if (found) {
+            // Two answers of a search, as the worker hands them over.
+            for (quint8 dev : {3, 4})
+                dlg->addItem(600, 1, dev, QStringLiteral("r'1"));
+        }
         if (pressAddAll)
             dlg->pushButtonAddAll->click();
     };
@@ -244,12 +245,12 @@ void TestMenuCommands::networkConfig_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("accepted");
 
-    QTest::newRow("cloud server") << 1 << "relay.example.test" << "" << "01-02-03-04-05-06-07-08" << "ab'1" << true;
+    QTest::newRow("cloud server") << 1 << "10.1.2.3" << "" << "01-02-03-04-05-06-07-08" << "ab'1" << true;
     QTest::newRow("dns server") << 2 << "" << "gw.example.test" << "aa-bb-cc-dd-ee-ff-00-11" << "1234" << true;
     QTest::newRow("local network") << 0 << "" << "" << "" << "" << true;
     QTest::newRow("cloud without server") << 1 << "" << "" << "01-02-03-04-05-06-07-08" << "abcd" << false;
-    QTest::newRow("bad mac") << 2 << "" << "gw.example.test" << "01-02-03-04-05-06-07" << "abcd" << false;
-    QTest::newRow("short password") << 1 << "relay.example.test" << "" << "01-02-03-04-05-06-07-08" << "abc" << false;
+    QTest::newRow("bad mac") << 1 << "10.1.2.3" << "" << "01-02-03-04-05-06-07" << "abcd" << false;
+    QTest::newRow("short password") << 1 << "10.1.2.3" << "" << "01-02-03-04-05-06-07-08" << "abc" << false;
 }
 
 void TestMenuCommands::networkConfig()
@@ -261,28 +262,32 @@ void TestMenuCommands::networkConfig()
     QFETCH(QString, password);
     QFETCH(bool, accepted);
 
+    NetworkConfigDlg::setHostAddressSource([] { return QStringList{QStringLiteral("192.168.7.7")}; });
+    auto restore = qScopeGuard([] { NetworkConfigDlg::setHostAddressSource(nullptr); });
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("update tbl_network set net_style=0,server_ip='',domain_name='',"
                                                 "ip_port_mac='09-09-09-09-09-09-09-09',password='zzzz'")));
+    gl_ip_port_mac = QStringLiteral("09-09-09-09-09-09-09-09");
     const QString before = sqlite(QStringLiteral("select * from tbl_network"));
     Runner runner;
     QString shownMac;
     runner.onExec = [&](QDialog *d) {
         auto *dlg = qobject_cast<NetworkConfigDlg *>(d);
         QVERIFY(dlg);
-        shownMac = dlg->macEdit->text();   // filled by initDlgCtrl from the table
+        shownMac = dlg->macText();   // filled by initDlgCtrl from the settings
         QCOMPARE(dlg->passwordEdit->echoMode(), QLineEdit::Password);
-        dlg->styleCombo->setCurrentIndex(style);
-        dlg->serverEdit->setText(server);
-        dlg->domainEdit->setText(domain);
-        dlg->macEdit->setText(mac);
+        dlg->styleGroup->button(style)->click();
+        dlg->radioByStaticIp->click();
+        dlg->serverCombo->setEditText(server);
+        dlg->routerEdit->setText(domain);
+        dlg->macCombo->setEditText(mac);
         dlg->passwordEdit->setText(password);
-        dlg->onOk();
+        dlg->pushButtonOk->click();
     };
     QCOMPARE(MenuCommands::runNetworkConfig(nullptr), accepted);
     QCOMPARE(shownMac, QStringLiteral("09-09-09-09-09-09-09-09"));
     if (accepted) {
-        QCOMPARE(sqlite(QStringLiteral("select net_style,server_ip,domain_name,ip_port_mac,password from tbl_network")),
-                 QStringLiteral("%1|%2|%3|%4|%5").arg(style).arg(server, domain, mac, password));
+        QCOMPARE(sqlite(QStringLiteral("select net_style,server_ip,domain_name,ip_port_mac,password,host_ip from tbl_network")),
+                 QStringLiteral("%1|%2|%3|%4|%5|192.168.7.7").arg(style).arg(server, domain, mac, password));
         QCOMPARE(gl_net_style, style);
         QCOMPARE(gl_password, password);
     } else {
@@ -307,9 +312,9 @@ void TestMenuCommands::softwareSubnetStored()
     runner.onExec = [](QDialog *d) {
         auto *dlg = qobject_cast<ConfigIdDlg *>(d);
         QVERIFY(dlg);
-        dlg->subnetSpin->setValue(12);
-        dlg->deviceSpin->setValue(250);
-        dlg->onOk();
+        dlg->subnetEdit->setText(QStringLiteral("12"));
+        dlg->deviceEdit->setText(QStringLiteral("250"));
+        dlg->pushButtonOk->click();
     };
     MenuCommands::runConfigId(nullptr);
     QString sub, dev;

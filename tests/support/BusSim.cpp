@@ -34,6 +34,7 @@ bool BusSim::start(const QJsonArray &devices, const QString &host)
     const QJsonObject ports = QJsonDocument::fromJson(readLine(10000)).object();
     m_udp = quint16(ports.value(QStringLiteral("udp")).toInt());
     m_tcp = quint16(ports.value(QStringLiteral("tcp")).toInt());
+    m_udp2 = quint16(ports.value(QStringLiteral("udp2")).toInt());
     if (!m_udp || !m_tcp) {
         m_error = QStringLiteral("simulator gave no ports");
         return false;

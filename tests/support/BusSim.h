@@ -28,6 +28,8 @@ public:
 
     quint16 udpPort() const { return m_udp; }
     quint16 tcpPort() const { return m_tcp; }
+    // The second UDP port (raw uploads to another port than the bus port).
+    quint16 udp2Port() const { return m_udp2; }
     QString error() const { return m_error; }
 
     // Sends one control command and returns its reply ({"ok": false} on failure).
@@ -51,6 +53,7 @@ private:
     QProcess m_proc;
     quint16 m_udp = 0;
     quint16 m_tcp = 0;
+    quint16 m_udp2 = 0;
     QString m_error;
 };
 

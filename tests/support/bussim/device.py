@@ -43,10 +43,13 @@ RAW_HANDLERS = {}
 
 
 def handles_raw(op, command=None):
-    """Registers fn(device, raw) for raw CC CC frames with this operation
-    code (bytes 4-5) and, when given, this command byte (byte 7). fn returns
-    the whole raw answer frame (bytes), a list of them, or None when the
-    frame is not for this device."""
+    """Registers fn(device, raw, port) for raw CC CC frames with this
+    operation code (bytes 4-5) and, when given, this command byte (byte 7),
+    or for long BB BB frames (after the 14-byte prefix) when op is "long".
+    port is "main" for the bus port and "aux" for the simulator's second UDP
+    port. fn returns the whole answer datagram (bytes), a list of them (an
+    item may be (delay ms, bytes)), or None when the frame is not for this
+    device."""
     def register(fn):
         known = RAW_HANDLERS.get((op, command))
         if known is not None and known.__module__ != fn.__module__:

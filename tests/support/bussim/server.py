@@ -49,6 +49,11 @@ class Bus:
         self.udp.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
         self.udp.bind((host, udp_port))
         self.sel.register(self.udp, selectors.EVENT_READ, self._on_udp)
+        # A second UDP port: raw uploads that the tool sends to another port
+        # than the bus port (a gateway's firmware port) come here.
+        self.udp2 = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+        self.udp2.bind((host, 0))
+        self.sel.register(self.udp2, selectors.EVENT_READ, self._on_udp2)
         self.tcp = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.tcp.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.tcp.bind((host, tcp_port))
@@ -62,6 +67,10 @@ class Bus:
         return self.udp.getsockname()[1]
 
     @property
+    def udp2_port(self):
+        return self.udp2.getsockname()[1]
+
+    @property
     def tcp_port(self):
         return self.tcp.getsockname()[1]
 
@@ -72,7 +81,7 @@ class Bus:
     def stop(self):
         self.running = False
         self.thread.join(2)
-        for s in [self.udp, self.tcp] + [c["sock"] for c in self.clients]:
+        for s in [self.udp, self.udp2, self.tcp] + [c["sock"] for c in self.clients]:
             s.close()
 
     # -- scheduling -----------------------------------------------------
@@ -111,6 +120,15 @@ class Bus:
         self._record("in", "udp", data, peer)
         self.last_peer = ("udp", peer)
         self._dispatch(data, lambda out: self._send_udp(out, peer))
+
+    def _on_udp2(self, sock):
+        try:
+            data, peer = sock.recvfrom(65536)
+        except OSError:
+            return
+        self._record("in", "udp2", data, peer)
+        self.last_peer = ("udp", peer)
+        self._dispatch_raw(data, "aux", lambda out: self._send_udp(out, peer))
 
     def _send_udp(self, data, peer):
         self._record("out", "udp", data, peer)
@@ -201,25 +219,35 @@ class Bus:
             return True
         return False
 
-    def _dispatch_raw(self, data, reply):
-        """Raw CC CC frames: a whole frame with a correct CRC goes to the
-        raw handler of its operation (and command byte); each device may
-        answer. The silent and drop_first knobs apply (limited by "ops")."""
-        if len(data) < 9:
-            return
-        length = int.from_bytes(data[2:4], "big")
-        if length < 9 or length > len(data) or crc(data[:length - 2]) != int.from_bytes(data[length - 2:length], "big"):
-            return
-        op = int.from_bytes(data[4:6], "big")
-        fn = find_raw_handler(op, data[7] if length > 9 else None)
+    def _dispatch_raw(self, data, port, reply):
+        """Raw CC CC frames and long BB BB frames (behind the 14-byte
+        prefix): a whole frame with a correct CRC goes to the raw handler of
+        its operation (and command byte), or of "long"; each device may
+        answer. The silent, drop_first and delay_ms knobs apply (limited by
+        "ops"). True when the datagram was raw or long."""
+        if bytes(data[:2]) == b"\xCC\xCC":
+            if len(data) < 9:
+                return True
+            length = int.from_bytes(data[2:4], "big")
+            if length < 9 or length > len(data) or crc(data[:length - 2]) != int.from_bytes(data[length - 2:length], "big"):
+                return True
+            op = int.from_bytes(data[4:6], "big")
+            fn = find_raw_handler(op, data[7] if length > 9 else None)
+            frame = bytes(data[:length])
+        elif len(data) >= 28 and bytes(data[14:16]) == b"\xBB\xBB":
+            op = "long"
+            fn = find_raw_handler(op, None)
+            frame = bytes(data)
+        else:
+            return False
         if fn is None:
-            return
+            return True
         for dev in list(self.devices):
             with self.lock:
                 faults = dev.faults
                 applies = not faults.get("ops") or op in faults["ops"]
                 try:
-                    answers = fn(dev, bytes(data[:length]))
+                    answers = fn(dev, frame, port)
                 except Exception as e:  # a broken handler must not stop the bus
                     self.log.append({"dir": "error", "via": "handler", "hex": "", "error": repr(e),
                                      "peer": None, "t": time.monotonic()})
@@ -233,14 +261,15 @@ class Bus:
                     answers = [answers]
                 delay = faults.get("delay_ms", 0) if applies else 0
             for x in answers:
-                if delay:
-                    self.later(delay, lambda x=x: reply(x))
+                extra, x = (x[0], x[1]) if isinstance(x, tuple) else (0, x)
+                if delay + extra:
+                    self.later(delay + extra, lambda x=x: reply(x))
                 else:
                     reply(x)
+        return True
 
     def _dispatch(self, data, reply):
-        if bytes(data[:2]) == b"\xCC\xCC":
-            self._dispatch_raw(data, reply)
+        if self._dispatch_raw(data, "main", reply):
             return
         frame = parse_standard(data)
         if frame is None or not frame.crc_ok:
@@ -396,7 +425,7 @@ class Bus:
 
 def serve_stdio(bus, stdin, stdout):
     """JSON-lines control: one command per line in, one reply per line out."""
-    stdout.write(json.dumps({"udp": bus.udp_port, "tcp": bus.tcp_port}) + "\n")
+    stdout.write(json.dumps({"udp": bus.udp_port, "tcp": bus.tcp_port, "udp2": bus.udp2_port}) + "\n")
     stdout.flush()
     for line in stdin:
         line = line.strip()

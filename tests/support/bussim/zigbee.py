@@ -56,7 +56,7 @@ def _mine(dev):
 # ---- raw list pages -----------------------------------------------------
 
 @handles_raw(0x00B8, 0x10)
-def list_page(dev, raw):
+def list_page(dev, raw, port="main"):
     if not _mine(dev) or len(raw) < 14 or (raw[8], raw[9]) != (dev.subnet, dev.device):
         return None
     z = _state(dev)
