@@ -442,14 +442,29 @@ void BroadcastSocket::send(quint8 *buf, qint64 len, QHostAddress address, quint1
     if (!buf || len <= 0)
         return;
     const QByteArray bytes(reinterpret_cast<const char *>(buf), int(qMin<qint64>(len, BusFrame::kBufferSize)));
+    if (!m_endpoints.peerOverride.isNull() && address == QHostAddress(QHostAddress::Broadcast)) {
+        address = m_endpoints.peerOverride;
+        if (port == 6000)
+            port = m_endpoints.udpPort;
+    }
     auto write = [this, bytes, address, port] {
-        if (udpSocket && udpSocket->isValid())
-            udpSocket->writeDatagram(bytes, address, port);
+        if (!udpSocket || !udpSocket->isValid())
+            return;
+        const qint64 n = udpSocket->writeDatagram(bytes, address, port);
+        if (n < bytes.size())
+            qDebug().noquote() << QStringLiteral("failed to send data to %1:%2 [%3]")
+                                      .arg(address.toString()).arg(port).arg(qMax<qint64>(n, 0));
     };
     if (QThread::currentThread() == thread())
         write();
     else
         QMetaObject::invokeMethod(this, write, Qt::QueuedConnection);
+}
+
+QByteArray BroadcastSocket::datagramPrefix() const
+{
+    QMutexLocker locker(&m_lock);
+    return QByteArray(reinterpret_cast<const char *>(sendBuff), 14);
 }
 
 void BroadcastSocket::slotsSend()

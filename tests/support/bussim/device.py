@@ -18,6 +18,26 @@ def handles(op, selector=None):
     return register
 
 
+LONG_HANDLERS = {}
+
+
+def handles_long(op):
+    """Registers fn(device, frame) for long BB BB frames with this operation
+    code addressed to the device (frame: parse_long's LongFrame). fn returns
+    the whole answer datagrams (bytes or a list of them), or None."""
+    def register(fn):
+        known = LONG_HANDLERS.get(op)
+        if known is not None and known.__module__ != fn.__module__:
+            raise ValueError("long op 0x%04X is already answered by %s" % (op, known.__module__))
+        LONG_HANDLERS[op] = fn
+        return fn
+    return register
+
+
+def find_long_handler(op):
+    return LONG_HANDLERS.get(op)
+
+
 def find_handler(op, data):
     if data and (op, data[0]) in HANDLERS:
         return HANDLERS[(op, data[0])]

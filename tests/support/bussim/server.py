@@ -9,8 +9,8 @@ import threading
 import time
 import traceback
 
-from .device import Device
-from .frames import build_standard, parse_standard, stream_frame_size
+from .device import Device, find_long_handler
+from .frames import build_standard, parse_long, parse_standard, stream_frame_size
 
 # Fault knobs, per device: delay_ms (every answer late), drop_first (k requests
 # unanswered), silent, wrong_device_first (the answer first comes from
@@ -201,7 +201,46 @@ class Bus:
             return True
         return False
 
+    def _dispatch_long(self, data, reply):
+        """Long BB BB frames with a correct CRC go to the long handler of
+        their operation, for each device they are addressed to. The silent,
+        drop_first and delay_ms knobs apply (limited by "ops")."""
+        frame = parse_long(data)
+        if frame is None:
+            return
+        fn = find_long_handler(frame.op)
+        if fn is None:
+            return
+        for dev in list(self.devices):
+            if (frame.dst_sub, frame.dst_dev) not in ((255, 255), dev.address()):
+                continue
+            with self.lock:
+                dev.requests += 1
+                faults = dev.faults
+                applies = not faults.get("ops") or frame.op in faults["ops"]
+                if applies and (faults.get("silent") or self._take(faults, "drop_first")):
+                    continue
+                try:
+                    answers = fn(dev, frame)
+                except Exception as e:  # a broken handler must not stop the bus
+                    self.log.append({"dir": "error", "via": "handler", "hex": "", "error": repr(e),
+                                     "peer": None, "t": time.monotonic()})
+                    answers = None
+                if answers is None:
+                    continue
+                if not isinstance(answers, list):
+                    answers = [answers]
+                delay = faults.get("delay_ms", 0) if applies else 0
+            for x in answers:
+                if delay:
+                    self.later(delay, lambda x=x: reply(x))
+                else:
+                    reply(x)
+
     def _dispatch(self, data, reply):
+        if bytes(data[14:16]) == b"\xBB\xBB":
+            self._dispatch_long(data, reply)
+            return
         frame = parse_standard(data)
         if frame is None or not frame.crc_ok:
             return
