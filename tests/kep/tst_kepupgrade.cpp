@@ -483,6 +483,9 @@ void TestKepUpgrade::restoreBin()
         if (!standardOp(d))
             QCOMPARE(d.size(), 68);
     QVERIFY(m_dlg->sendButton()->isEnabled());
+    const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(m_dlg->grab().save(shots + QStringLiteral("/kep-upgrade.png")));
 }
 
 void TestKepUpgrade::restoreHex()
