@@ -238,20 +238,8 @@ bool KEPUpgradeDlg::isValidRestoreFile()
         m_status->setText(tr("The restore file path is invalid,please select again!"));
         return false;
     }
-    const KEPImage::Image image = KEPImage::load(path);
-    switch (image.error) {
-    case KEPImage::LoadError::HexConversion:
-        m_status->setText(tr("failed to convert hex file %1").arg(pathText(path)));
-        return false;
-    case KEPImage::LoadError::Open:
-        m_status->setText(tr("failed to open file %1").arg(pathText(path)));
-        return false;
-    case KEPImage::LoadError::TooLarge:
-        return false;
-    case KEPImage::LoadError::None:
-        break;
-    }
-    if (image.length <= 0)
+    const KEPImage::Image image = loadImage(path);
+    if (image.error != KEPImage::LoadError::None || image.length <= 0)
         return false;
     const std::optional<KEPImage::FirmwareInfo> info = KEPImage::findFirmwareInfo(image.bytes, image.length);
     if (!info)
@@ -262,6 +250,25 @@ bool KEPUpgradeDlg::isValidRestoreFile()
     m_deviceType->setText(getModel(info->deviceType));
     m_estimated->setText(tr("%1(minutes)").arg(KEPImage::estimatedMinutes(KEPImage::packetCount(image.length))));
     return true;
+}
+
+KEPImage::Image KEPUpgradeDlg::loadImage(const QString &path)
+{
+    KEPImage::Image image = KEPImage::load(path);
+    switch (image.error) {
+    case KEPImage::LoadError::HexConversion:
+        m_status->setText(tr("failed to convert hex file %1").arg(pathText(path)));
+        break;
+    case KEPImage::LoadError::Open:
+        m_status->setText(tr("failed to open file %1").arg(pathText(path)));
+        break;
+    case KEPImage::LoadError::TooLarge:
+        m_status->setText(tr("Invalid restore file,please select again!"));
+        break;
+    case KEPImage::LoadError::None:
+        break;
+    }
+    return image;
 }
 
 QString KEPUpgradeDlg::getModel(quint32 type)
@@ -503,8 +510,25 @@ void KEPUpgradeDlg::slotsVerifyDeviceType()
     m_waitingForAnswer.store(false, std::memory_order_release);
 }
 
+void KEPUpgradeDlg::startTransfer(const QString &status, const char *timeFormat)
+{
+    m_status->setText(status);
+    showElapsed(timeFormat);
+    m_progress->setValue(0);
+    m_progress->setVisible(true);
+}
+
+BootLoaderLink KEPUpgradeDlg::bootLoaderLink() const
+{
+    const TaskInput &in = taskInput();
+    return BootLoaderLink(gl_socket, quint8(in.number(kSubnet)), quint8(in.number(kDevice)),
+                          quint8(in.number(kObject)));
+}
+
 bool KEPUpgradeDlg::enterBootLoader()
 {
+    m_status->setText(tr("Enter boot loader."));
+    showElapsed(QT_TR_NOOP("%1 s."));
     const TaskInput &in = taskInput();
     const quint32 type = quint32(in.get(kDeviceType).toLongLong());
     quint8 data[4] = {quint8((type >> 8) & 0xFF), quint8(type & 0xFF), quint8(in.number(kSubnet)),
@@ -521,20 +545,9 @@ bool KEPUpgradeDlg::restore()
 {
     const TaskInput &in = taskInput();
     const QString path = in.string(kRestorePath);
-    const KEPImage::Image image = KEPImage::load(path);
-    switch (image.error) {
-    case KEPImage::LoadError::HexConversion:
-        m_status->setText(tr("failed to convert hex file %1").arg(pathText(path)));
+    const KEPImage::Image image = loadImage(path);
+    if (image.error != KEPImage::LoadError::None)
         return false;
-    case KEPImage::LoadError::Open:
-        m_status->setText(tr("failed to open file %1").arg(pathText(path)));
-        return false;
-    case KEPImage::LoadError::TooLarge:
-        m_status->setText(tr("Invalid restore file,please select again!"));
-        return false;
-    case KEPImage::LoadError::None:
-        break;
-    }
 
     m_startSeconds = Clock::msecsSinceEpoch() / 1000;
     if (in.number(kMode) == TransferNormal) {
@@ -542,18 +555,11 @@ bool KEPUpgradeDlg::restore()
         m_elapsed->setText(tr("0 s."));
         if (!verifyDeviceType())
             return false;
-        m_status->setText(tr("Enter boot loader."));
-        showElapsed(QT_TR_NOOP("%1 s."));
         if (!enterBootLoader())
             return false;
     }
-    m_status->setText(tr("Sending restore file in progress."));
-    showElapsed(QT_TR_NOOP("%1 s"));
-    m_progress->setValue(0);
-    m_progress->setVisible(true);
-
-    BootLoaderLink link(gl_socket, quint8(in.number(kSubnet)), quint8(in.number(kDevice)),
-                        quint8(in.number(kObject)));
+    startTransfer(tr("Sending restore file in progress."), QT_TR_NOOP("%1 s"));
+    BootLoaderLink link = bootLoaderLink();
     const int count = KEPImage::packetCount(image.length);
     const auto *bytes = reinterpret_cast<const quint8 *>(image.bytes.constData());
     for (int number = 1; number <= count; ++number) {
@@ -584,18 +590,11 @@ bool KEPUpgradeDlg::backup()
     }
     m_startSeconds = Clock::msecsSinceEpoch() / 1000;
     if (in.number(kMode) == TransferNormal) {
-        m_status->setText(tr("Enter boot loader."));
-        showElapsed(QT_TR_NOOP("%1 s."));
         if (!enterBootLoader())
             return false;
     }
-    m_status->setText(tr("Backuping data in progress."));
-    showElapsed(QT_TR_NOOP("%1 s."));
-    m_progress->setValue(0);
-    m_progress->setVisible(true);
-
-    BootLoaderLink link(gl_socket, quint8(in.number(kSubnet)), quint8(in.number(kDevice)),
-                        quint8(in.number(kObject)));
+    startTransfer(tr("Backuping data in progress."), QT_TR_NOOP("%1 s."));
+    BootLoaderLink link = bootLoaderLink();
     quint16 count = 1;
     quint16 length = kRestoreBlock;
     std::vector<quint8> packet(BootLoader::MaxReadData);

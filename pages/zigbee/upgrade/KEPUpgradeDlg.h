@@ -1,11 +1,14 @@
 #pragma once
 
+#include "KEPImage.h"
+
 #include "core/tasks/MyDialog.h"
 
 #include <QString>
 
 #include <atomic>
 
+class BootLoaderLink;
 class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -94,6 +97,8 @@ protected:
 private:
     void buildForm();
     void checkRestoreFile();
+    // The restore image of a path; a failure shows its text in the status.
+    KEPImage::Image loadImage(const QString &path);
     void saveSettings();
     // Asks whether to stop a running transfer; true when none runs or it
     // was stopped.
@@ -105,6 +110,9 @@ private:
     bool verifyDeviceType();
     bool enterBootLoader();
     void showElapsed(const char *format);
+    // Status, time and the progress bar shown at 0 as the packets start.
+    void startTransfer(const QString &status, const char *timeFormat);
+    BootLoaderLink bootLoaderLink() const;
     int elapsedSeconds() const;
     QString pathText(const QString &path) const;
 

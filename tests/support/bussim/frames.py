@@ -66,16 +66,8 @@ def parse_standard(buf: bytes):
 
 
 @dataclass
-class LongFrame:
-    length: int
-    src_sub: int
-    src_dev: int
-    src_type: int
-    op: int
-    dst_sub: int
-    dst_dev: int
-    data: bytes
-    raw: bytes
+class LongFrame(Frame):
+    raw: bytes = b""
 
 
 def parse_long(buf: bytes):
@@ -88,7 +80,7 @@ def parse_long(buf: bytes):
     if struct.unpack(">H", buf[16 + L - 2:16 + L])[0] != crc(buf[16:16 + L - 2]):
         return None
     src_type, op = struct.unpack(">HH", buf[20:24])
-    return LongFrame(L, buf[18], buf[19], src_type, op, buf[24], buf[25], bytes(buf[26:16 + L - 2]),
+    return LongFrame(L, buf[18], buf[19], src_type, op, buf[24], buf[25], bytes(buf[26:16 + L - 2]), True,
                      bytes(buf[:16 + L]))
 
 

@@ -201,6 +201,22 @@ class Bus:
             return True
         return False
 
+    def _applies(self, dev, op):
+        """Counts the request; true when the device's knobs act on this op."""
+        dev.requests += 1
+        return not dev.faults.get("ops") or op in dev.faults["ops"]
+
+    def _muted(self, dev, applies):
+        return applies and (dev.faults.get("silent") or self._take(dev.faults, "drop_first"))
+
+    def _call(self, fn, dev, frame):
+        try:
+            return fn(dev, frame)
+        except Exception as e:  # a broken handler must not stop the bus
+            self.log.append({"dir": "error", "via": "handler", "hex": "", "error": repr(e),
+                             "peer": None, "t": time.monotonic()})
+            return None
+
     def _dispatch_long(self, data, reply):
         """Long BB BB frames with a correct CRC go to the long handler of
         their operation, for each device they are addressed to. The silent,
@@ -215,19 +231,13 @@ class Bus:
             if (frame.dst_sub, frame.dst_dev) not in ((255, 255), dev.address()):
                 continue
             with self.lock:
-                dev.requests += 1
+                applies = self._applies(dev, frame.op)
+                if self._muted(dev, applies):
+                    continue
+                answers = self._call(fn, dev, frame)
+                if not answers:
+                    continue
                 faults = dev.faults
-                applies = not faults.get("ops") or frame.op in faults["ops"]
-                if applies and (faults.get("silent") or self._take(faults, "drop_first")):
-                    continue
-                try:
-                    answers = fn(dev, frame)
-                except Exception as e:  # a broken handler must not stop the bus
-                    self.log.append({"dir": "error", "via": "handler", "hex": "", "error": repr(e),
-                                     "peer": None, "t": time.monotonic()})
-                    answers = None
-                if answers is None:
-                    continue
                 if not isinstance(answers, list):
                     answers = [answers]
                 delay = faults.get("delay_ms", 0) if applies else 0
@@ -248,19 +258,13 @@ class Bus:
             if not dev.answers(frame):
                 continue
             with self.lock:
-                dev.requests += 1
-                faults = dev.faults
-                applies = not faults.get("ops") or frame.op in faults["ops"]
-                if applies and (faults.get("silent") or self._take(faults, "drop_first")):
+                applies = self._applies(dev, frame.op)
+                if self._muted(dev, applies):
                     continue
-                try:
-                    answers = dev.handle(frame)
-                except Exception as e:  # a broken handler must not stop the bus
-                    self.log.append({"dir": "error", "via": "handler", "hex": "", "error": repr(e),
-                                     "peer": None, "t": time.monotonic()})
-                    answers = []
+                answers = self._call(lambda d, f: d.handle(f), dev, frame)
                 if not answers:
                     continue
+                faults = dev.faults
                 out = []            # (extra delay, frame)
                 follow = faults.get("follow_ms", 0) if applies else 0
                 if applies and self._take(faults, "echo_request"):
