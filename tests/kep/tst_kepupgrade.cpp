@@ -182,6 +182,10 @@ private slots:
     void fileChoosers();
     void drops();
     void closingAndDroppingDuringRun();
+    void textsWhileWaiting_data();
+    void textsWhileWaiting();
+    void stopDuringTypeQuestion();
+    void runKeepsValuesCopiedAtSend();
     void cleanupTestCase();
 
 private:
@@ -828,6 +832,107 @@ void TestKepUpgrade::closingAndDroppingDuringRun()
     QVERIFY(!dlg->isVisible());
     QCOMPARE(texts(), QStringList());
     QCOMPARE(settingsValue("restoreFilePath"), path("run.bin"));
+}
+
+void TestKepUpgrade::textsWhileWaiting_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("time");
+    QTest::newRow("restore") << int(KEPUpgradeDlg::OperationRestore) << "Sending restore file in progress."
+                             << "^\\d+ s$";
+    QTest::newRow("backup") << int(KEPUpgradeDlg::OperationBackup) << "Backuping data in progress."
+                            << "^\\d+ s\\.$";
+}
+
+void TestKepUpgrade::textsWhileWaiting()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, status);
+    QFETCH(QString, time);
+    // In "Continue" the packets start at once; packet 1 is never answered.
+    QVERIFY(writeFile(path("w.bin"), firmware(64, 0)));
+    setMemory(QJsonObject{{"drop_packets", QJsonArray{1}}, {"image", QString::fromLatin1(firmware(64, -1).toHex())}});
+    BroadcastSocket::setTimeoutScale(1.0);
+    auto restoreScale = qScopeGuard([] { BroadcastSocket::setTimeoutScale(0.1); });
+    setConfig(QStringLiteral("kepUpgrade"), QStringLiteral("restoreFilePath"), path("w.bin"));
+    setConfig(QStringLiteral("kepUpgrade"), QStringLiteral("backupFilePath"), path("w-backup.bin"));
+    setConfig(QStringLiteral("kepUpgrade"), QStringLiteral("transferMode"), QStringLiteral("1"));
+    setConfig(QStringLiteral("kepUpgrade"), QStringLiteral("operationType"), QString::number(operation));
+    KEPUpgradeDlg *dlg = open();
+    dlg->sendButton()->click();
+    QTRY_COMPARE(dlg->statusLabel()->text(), status);
+    QVERIFY2(QRegularExpression(time).match(dlg->elapsedLabel()->text()).hasMatch(),
+             qPrintable(dlg->elapsedLabel()->text()));
+    QTRY_VERIFY(dlg->progressBar()->isVisible());
+    QCOMPARE(dlg->progressBar()->value(), 0);
+    QVERIFY(dlg->threadRunning());
+    dlg->stopButton()->click();
+    QVERIFY(!dlg->threadRunning());
+    QVERIFY(dlg->sendButton()->isEnabled());
+    QCOMPARE(standardOps(), QList<quint16>());
+    QCOMPARE(texts(), QStringList());
+    QVERIFY(!QFile::exists(path("w-backup.bin")));
+}
+
+namespace {
+
+// Stops the run while its type question is on the screen, then answers
+// "No" (go on): the stop wins.
+class StoppingPrompts : public AnsweringPrompts
+{
+public:
+    KEPUpgradeDlg *dlg = nullptr;
+    QMessageBox::StandardButton warning(QWidget *p, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+    {
+        AnsweringPrompts::warning(p, title, text, b, d);
+        dlg->pushButtonStop_clicked();
+        return QMessageBox::No;
+    }
+};
+
+} // namespace
+
+void TestKepUpgrade::stopDuringTypeQuestion()
+{
+    StoppingPrompts prompts;
+    Prompts::setHandler(&prompts);
+    auto back = qScopeGuard([this] { Prompts::setHandler(&m_prompts); });
+    m_sim.command({{"cmd", "set"}, {"device", QJsonArray{kSubnet, kDevice}}, {"values", QJsonObject{{"type", 0x0E5B}}}});
+    QVERIFY(writeFile(path("q.bin"), firmware(64, 0)));
+    setConfig(QStringLiteral("kepUpgrade"), QStringLiteral("restoreFilePath"), path("q.bin"));
+    KEPUpgradeDlg *dlg = open();
+    prompts.dlg = dlg;
+    dlg->sendButton()->click();
+    QTRY_COMPARE(prompts.asked.size(), 1);
+    QVERIFY(!dlg->threadRunning());
+    QTest::qWait(50);
+    QCOMPARE(standardOps(), QList<quint16>{0x000E});
+    QCOMPARE(distinct(memory().value("writes").toArray()).size(), 0);
+    QCOMPARE(texts(), QStringList());
+}
+
+void TestKepUpgrade::runKeepsValuesCopiedAtSend()
+{
+    const QByteArray image = firmware(128, 0);
+    QVERIFY(writeFile(path("first.bin"), image));
+    QVERIFY(writeFile(path("second.bin"), firmware(96, 10, 0x2222)));
+    QVERIFY(m_sim.setFaults(kSubnet, kDevice, QJsonObject{{"delay_ms", 30}}));
+    setConfig(QStringLiteral("kepUpgrade"), QStringLiteral("restoreFilePath"), path("first.bin"));
+    KEPUpgradeDlg *dlg = open();
+    dlg->sendButton()->click();
+    QVERIFY(dlg->threadRunning());
+    // What code may still change while the run goes on.
+    dlg->subnetEdit()->setText(QStringLiteral("7"));
+    dlg->deviceEdit()->setText(QStringLiteral("8"));
+    dlg->restorePathEdit()->setText(path("second.bin"));
+    QVERIFY(dlg->isValidRestoreFile());
+    QCOMPARE(dlg->restoreDeviceType(), 0x2222u);
+    waitIdle();
+    QCOMPARE(texts(), QStringList{"Success!"});
+    QCOMPARE(memory().value("boot").toString(), QStringLiteral("0e5a0114"));
+    QCOMPARE(QByteArray::fromHex(memory().value("store").toString().toLatin1()), image);
 }
 
 void TestKepUpgrade::cleanupTestCase()
