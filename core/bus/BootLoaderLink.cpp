@@ -88,9 +88,10 @@ bool isAnswer(const quint8 *buf, qint64 len, const Peer &peer, quint8 mode)
     if (buf[26] != peer.object || buf[27] != mode)
         return false;
     // The length field counts from offset 16 through the CRC; a length that
-    // claims more than arrived, or too little to hold the fields, is no answer.
+    // claims more than arrived, or too little to hold the fields through the
+    // packet number, is no answer.
     const int L = be16(buf + 16);
-    if (L < MinAnswerSize - 16 || 16 + qint64(L) > len)
+    if (L < 16 || 16 + qint64(L) > len)
         return false;
     const quint16 crc = BusFrame::crc16(buf + 16, L - 2);
     return be16(buf + 16 + L - 2) == crc;

@@ -217,6 +217,8 @@ void TestKepBootLoader::writeAcknowledgements_data()
     QTest::addColumn<bool>("taken");
     QTest::newRow("right acknowledgement") << "" << true;
     QTest::newRow("anything after the packet number") << "odd_tail_only" << true;
+    QTest::newRow("fields through the number, 35-byte datagram") << "bare_ack35_only" << true;
+    QTest::newRow("fields through the number, 34-byte datagram") << "bare_ack34_only" << false;
     QTest::newRow("bad CRC") << "crc_only" << false;
     QTest::newRow("from another device") << "other_device_only" << false;
     QTest::newRow("another packet number") << "wrong_number_only" << false;

@@ -76,6 +76,11 @@ def _spoiled(dev, req, kind, obj, mode, number, count, data):
     if kind == "odd_tail":
         # Whatever follows the packet number, with a length and CRC that agree.
         return _answer(dev, req, obj, mode, number, count, b"", tail=b"\xBE\xEF\x12\x34\xAB\xCD\xEF")
+    if kind in ("bare_ack34", "bare_ack35"):
+        # Only the fields through the packet number (length 16), the datagram
+        # filled up to 34 or 35 bytes behind the CRC.
+        f = _answer(dev, req, obj, mode, number, count, b"", tail=b"")
+        return f + b"\x00" * (int(kind[-2:]) - len(f))
     if kind == "big_data":
         return _answer(dev, req, obj, mode, number, count, b"\xEE" * 1025)
     raise ValueError("unknown spoiling %r" % kind)
