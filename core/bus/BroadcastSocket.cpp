@@ -445,15 +445,30 @@ void BroadcastSocket::send(quint8 *buf, qint64 len, QHostAddress address, quint1
     if (address == QHostAddress(QHostAddress::Broadcast) && !m_endpoints.broadcastOverride.isNull()) {
         port = m_endpoints.broadcastPorts.value(port, port);
         address = m_endpoints.broadcastOverride;
+    } else if (!m_endpoints.peerOverride.isNull() && address == QHostAddress(QHostAddress::Broadcast)) {
+        // A link pointed at one peer sends its own broadcasts there too.
+        address = m_endpoints.peerOverride;
+        if (port == 6000)
+            port = m_endpoints.udpPort;
     }
     auto write = [this, bytes, address, port] {
-        if (udpSocket && udpSocket->isValid())
-            udpSocket->writeDatagram(bytes, address, port);
+        if (!udpSocket || !udpSocket->isValid())
+            return;
+        const qint64 n = udpSocket->writeDatagram(bytes, address, port);
+        if (n < bytes.size())
+            qDebug().noquote() << QStringLiteral("failed to send data to %1:%2 [%3]")
+                                      .arg(address.toString()).arg(port).arg(qMax<qint64>(n, 0));
     };
     if (QThread::currentThread() == thread())
         write();
     else
         QMetaObject::invokeMethod(this, write, Qt::QueuedConnection);
+}
+
+QByteArray BroadcastSocket::datagramPrefix() const
+{
+    QMutexLocker locker(&m_lock);
+    return QByteArray(reinterpret_cast<const char *>(sendBuff), 14);
 }
 
 void BroadcastSocket::slotsSend()

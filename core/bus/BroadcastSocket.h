@@ -89,7 +89,13 @@ public:
     bool parseHostName(QString name);
     void send();
     void send(quint8 *buf, qint64 len);
+    // A caller-built datagram, unchanged. With a peer override, a datagram
+    // for the broadcast address goes to the override instead (the bus port
+    // becomes the destination UDP port of the endpoints).
     void send(quint8 *buf, qint64 len, QHostAddress address, quint16 port);
+    // The first 14 bytes of the frame header (own IPv4 address and marker),
+    // which callers put in front of frames they build themselves.
+    QByteArray datagramPrefix() const;
     bool isValidAddress(QHostAddress sender);
 
     void setEndpoints(const BusEndpoints &endpoints);

@@ -44,8 +44,7 @@ RAW_HANDLERS = {}
 
 def handles_raw(op, command=None):
     """Registers fn(device, raw, port) for raw CC CC frames with this
-    operation code (bytes 4-5) and, when given, this command byte (byte 7),
-    or for long BB BB frames (after the 14-byte prefix) when op is "long".
+    operation code (bytes 4-5) and, when given, this command byte (byte 7).
     port is "main" for the bus port and "aux" for the simulator's second UDP
     port. fn returns the whole answer datagram (bytes), a list of them (an
     item may be (delay ms, bytes)), or None when the frame is not for this
@@ -70,6 +69,26 @@ def control(name):
         CONTROLS[name] = fn
         return fn
     return register
+
+
+LONG_HANDLERS = {}
+
+
+def handles_long(op):
+    """Registers fn(device, frame) for long BB BB frames with this operation
+    code addressed to the device (frame: parse_long's LongFrame). fn returns
+    the whole answer datagrams (bytes or a list of them), or None."""
+    def register(fn):
+        known = LONG_HANDLERS.get(op)
+        if known is not None and known.__module__ != fn.__module__:
+            raise ValueError("long op 0x%04X is already answered by %s" % (op, known.__module__))
+        LONG_HANDLERS[op] = fn
+        return fn
+    return register
+
+
+def find_long_handler(op):
+    return LONG_HANDLERS.get(op)
 
 
 def find_raw_handler(op, command):

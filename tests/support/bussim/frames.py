@@ -65,6 +65,25 @@ def parse_standard(buf: bytes):
     return Frame(L, buf[17], buf[18], src_type, op, buf[23], buf[24], bytes(buf[25:16 + L - 2]), crc_ok)
 
 
+@dataclass
+class LongFrame(Frame):
+    raw: bytes = b""
+
+
+def parse_long(buf: bytes):
+    """A long frame with a correct CRC, or None (bounds first)."""
+    if len(buf) < 28 or buf[14:16] != b"\xBB\xBB":
+        return None
+    L = struct.unpack(">H", buf[16:18])[0]
+    if L < 12 or 16 + L > len(buf):
+        return None
+    if struct.unpack(">H", buf[16 + L - 2:16 + L])[0] != crc(buf[16:16 + L - 2]):
+        return None
+    src_type, op = struct.unpack(">HH", buf[20:24])
+    return LongFrame(L, buf[18], buf[19], src_type, op, buf[24], buf[25], bytes(buf[26:16 + L - 2]), True,
+                     bytes(buf[:16 + L]))
+
+
 def stream_frame_size(buf: bytes) -> int:
     """Size of the frame at the start of a TCP byte stream; 0 when more bytes
     are needed, -1 when the start is not a frame."""

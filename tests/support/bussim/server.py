@@ -9,8 +9,8 @@ import threading
 import time
 import traceback
 
-from .device import CONTROLS, Device, find_raw_handler
-from .frames import build_standard, crc, parse_standard, stream_frame_size
+from .device import CONTROLS, Device, find_long_handler, find_raw_handler
+from .frames import build_standard, crc, parse_long, parse_standard, stream_frame_size
 
 # Fault knobs, per device: delay_ms (every answer late), drop_first (k requests
 # unanswered), silent, wrong_device_first (the answer first comes from
@@ -219,12 +219,57 @@ class Bus:
             return True
         return False
 
+    def _applies(self, dev, op):
+        """Counts the request; true when the device's knobs act on this op."""
+        dev.requests += 1
+        return not dev.faults.get("ops") or op in dev.faults["ops"]
+
+    def _muted(self, dev, applies):
+        return applies and (dev.faults.get("silent") or self._take(dev.faults, "drop_first"))
+
+    def _call(self, fn, dev, frame):
+        try:
+            return fn(dev, frame)
+        except Exception as e:  # a broken handler must not stop the bus
+            self.log.append({"dir": "error", "via": "handler", "hex": "", "error": repr(e),
+                             "peer": None, "t": time.monotonic()})
+            return None
+
+    def _dispatch_long(self, data, reply):
+        """Long BB BB frames with a correct CRC go to the long handler of
+        their operation, for each device they are addressed to. The silent,
+        drop_first and delay_ms knobs apply (limited by "ops")."""
+        frame = parse_long(data)
+        if frame is None:
+            return
+        fn = find_long_handler(frame.op)
+        if fn is None:
+            return
+        for dev in list(self.devices):
+            if (frame.dst_sub, frame.dst_dev) not in ((255, 255), dev.address()):
+                continue
+            with self.lock:
+                applies = self._applies(dev, frame.op)
+                if self._muted(dev, applies):
+                    continue
+                answers = self._call(fn, dev, frame)
+                if not answers:
+                    continue
+                faults = dev.faults
+                if not isinstance(answers, list):
+                    answers = [answers]
+                delay = faults.get("delay_ms", 0) if applies else 0
+            for x in answers:
+                if delay:
+                    self.later(delay, lambda x=x: reply(x))
+                else:
+                    reply(x)
+
     def _dispatch_raw(self, data, port, reply):
-        """Raw CC CC frames and long BB BB frames (behind the 14-byte
-        prefix): a whole frame with a correct CRC goes to the raw handler of
-        its operation (and command byte), or of "long"; each device may
-        answer. The silent, drop_first and delay_ms knobs apply (limited by
-        "ops"). True when the datagram was raw or long."""
+        """Raw CC CC frames: a whole frame with a correct CRC goes to the raw
+        handler of its operation (and command byte); each device may answer.
+        The silent, drop_first and delay_ms knobs apply (limited by "ops").
+        True when the datagram was a raw frame."""
         if bytes(data[:2]) == b"\xCC\xCC":
             if len(data) < 9:
                 return True
@@ -234,10 +279,6 @@ class Bus:
             op = int.from_bytes(data[4:6], "big")
             fn = find_raw_handler(op, data[7] if length > 9 else None)
             frame = bytes(data[:length])
-        elif len(data) >= 28 and bytes(data[14:16]) == b"\xBB\xBB":
-            op = "long"
-            fn = find_raw_handler(op, None)
-            frame = bytes(data)
         else:
             return False
         if fn is None:
@@ -269,6 +310,9 @@ class Bus:
         return True
 
     def _dispatch(self, data, reply):
+        if bytes(data[14:16]) == b"\xBB\xBB":
+            self._dispatch_long(data, reply)
+            return
         if self._dispatch_raw(data, "main", reply):
             return
         frame = parse_standard(data)
