@@ -2,6 +2,7 @@
 
 #include "PlaceholderPage.h"
 #include "pages/RadarConfigTemplate0.h"
+#include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
 
 #include <QDebug>
@@ -12,7 +13,7 @@ namespace {
 // The page lists of the families that have landed.
 QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
 {
-    return {&generalPageFactories()};
+    return {&generalPageFactories(), &channelPageFactories()};
 }
 
 // Every page class a tab set names. Until its family lands a class is served
