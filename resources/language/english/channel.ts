@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en">
 <context>
     <name>AreaCommentDlg</name>
     <message>
@@ -270,6 +270,343 @@
     </message>
     <message>
         <source>The app project areas could not be updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Channel8LimitDlg</name>
+    <message>
+        <source>Channel 8 Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(0~100)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Lowest Limit Can Not Be More Than Highest Limit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Lowest Limit(Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Highest Limit(Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Lowest Limit(Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Lowest Limit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Highest Limit(Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Highest Limit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelHelpTexts</name>
+    <message>
+        <source>You can edit channel comments more quickly. If you have the list of your connected channels on your relay before testing it, you can edit each channel&apos;s information, such as remarks, load type, switch on delay (in seconds), and protection ON delay (in minutes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click on any relay module listed in your connected devices, and the relay setting window will open.Click on the channel, and you can start editing the information as mentioned above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Comments:This is a faster way to add comments to the channels of your module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Type:Use this option to edit every channels&apos;s load type as reference comments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Limit:This setting is used to set the maximum brightness level for the channel.Beyond this level,the dimmer can not increase voltage output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Limit:In this setting,you can set the lowest limit for the dimmer.Beyond this level,the light will turn off.The Lowest Limit Option is useful when you connect a florescent/ LED Light that will start flickering if dimmed below a specific brightness level.In this case,you can set the lowest limit below this level so that the lights will turn off totally to prevent flickering.Also,it is useful for ceiling fans that will start making noise if given a low dimming value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching On Delay:Some industries and motor connections need to delay the switch-on time from (0 to 25 seconds) for each channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protection Delay:This function will protect switching on the channel again after turning it off for a specific amount of time (0~60 minutes).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Limit:In this setting,you can set the lowest limit for the dimmer.Beyond this level,the light will turn off.The Lowest Limit Option is useful when you connect a florescent/ LED Light that will start flickering if dimmed below a specific brightness level.In this case,you can set the lower limit below this level so that the lights will turn off totally to prevent flickering.Also,it is useful for ceiling fans that will start making noise if given a low dimming value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Be careful not to overload the channel.For example,if your channel load is 2.7 amp,you can not connect it to a dimmer with a2 amp channel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Be careful that the load of the Din-Rail dimmer module does not to exceed the total maximum box load.See the Instruction Manual of each module.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelHigherLimitDlg</name>
+    <message>
+        <source>Highest Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Highest Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Highest Limit In Current Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLoadTypeDlg</name>
+    <message>
+        <source>Load Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Load Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Load Type In Current Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LoadType</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLowerLimitDlg</name>
+    <message>
+        <source>Lowest Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Lowest Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Lowest Limit In Current Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPageBase</name>
+    <message>
+        <source>Refresh Load Type (Time Out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Lowest Limit (Time Out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Highest Limit (Time Out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Switch_On Delay (Time Out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh Protection Delay (Time Out)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelProtectionDelayDlg</name>
+    <message>
+        <source>Protection Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Protection Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Protection Delay In Current Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protection Delay(min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSettingDlg</name>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSwitchOnDelayDlg</name>
+    <message>
+        <source>Switch On Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Switch On Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Switch On Delay In Current Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch On Delay(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTemplate0</name>
+    <message>
+        <source>Channel Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching On Delay(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protection Delay(min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel 8 Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching On Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protection Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select channel 8!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTemplate1</name>
+    <message>
+        <source>Channel Modification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patch...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="el">
 <context>
     <name>AreaCommentDlg</name>
     <message>
@@ -279,6 +279,343 @@
     <message>
         <source>The app project areas could not be updated!</source>
         <translation>Δεν ήταν δυνατή η ενημέρωση των περιοχών του έργου εφαρμογής!</translation>
+    </message>
+</context>
+<context>
+    <name>Channel8LimitDlg</name>
+    <message>
+        <source>Channel 8 Limit</source>
+        <translation>Όριο καναλιού 8</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Από</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Έως</translation>
+    </message>
+    <message>
+        <source>(0~100)</source>
+        <translation>(0~100)</translation>
+    </message>
+    <message>
+        <source>The Lowest Limit Can Not Be More Than Highest Limit!</source>
+        <translation>Το κατώτατο όριο δεν μπορεί να είναι μεγαλύτερο από το ανώτατο!</translation>
+    </message>
+    <message>
+        <source>Get Lowest Limit(Time Out)!</source>
+        <translation>Ανάγνωση κατώτατου ορίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Get Highest Limit(Time Out)!</source>
+        <translation>Ανάγνωση ανώτατου ορίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Save Lowest Limit(Time Out)!</source>
+        <translation>Αποθήκευση κατώτατου ορίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Lowest Limit!</source>
+        <translation>Αποτυχία αποθήκευσης του κατώτατου ορίου!</translation>
+    </message>
+    <message>
+        <source>Save Highest Limit(Time Out)!</source>
+        <translation>Αποθήκευση ανώτατου ορίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Highest Limit!</source>
+        <translation>Αποτυχία αποθήκευσης του ανώτατου ορίου!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelHelpTexts</name>
+    <message>
+        <source>You can edit channel comments more quickly. If you have the list of your connected channels on your relay before testing it, you can edit each channel&apos;s information, such as remarks, load type, switch on delay (in seconds), and protection ON delay (in minutes).</source>
+        <translation>Μπορείτε να επεξεργαστείτε τα σχόλια των καναλιών πιο γρήγορα. Αν έχετε τη λίστα των καναλιών που είναι συνδεδεμένα στο ρελέ πριν το δοκιμάσετε, μπορείτε να επεξεργαστείτε τις πληροφορίες κάθε καναλιού, όπως σχόλια, τύπο φορτίου, καθυστέρηση ενεργοποίησης (σε δευτερόλεπτα) και καθυστέρηση προστασίας (σε λεπτά).</translation>
+    </message>
+    <message>
+        <source>Double-click on any relay module listed in your connected devices, and the relay setting window will open.Click on the channel, and you can start editing the information as mentioned above.</source>
+        <translation>Κάντε διπλό κλικ σε οποιαδήποτε μονάδα ρελέ της λίστας συνδεδεμένων συσκευών και θα ανοίξει το παράθυρο ρυθμίσεων του ρελέ. Κάντε κλικ στο κανάλι και μπορείτε να επεξεργαστείτε τις παραπάνω πληροφορίες.</translation>
+    </message>
+    <message>
+        <source>Channel Comments:This is a faster way to add comments to the channels of your module.</source>
+        <translation>Σχόλια καναλιών: ένας γρηγορότερος τρόπος να προσθέσετε σχόλια στα κανάλια της μονάδας σας.</translation>
+    </message>
+    <message>
+        <source>Load Type:Use this option to edit every channels&apos;s load type as reference comments.</source>
+        <translation>Τύπος φορτίου: χρησιμοποιήστε αυτή την επιλογή για να ορίσετε τον τύπο φορτίου κάθε καναλιού ως σχόλιο αναφοράς.</translation>
+    </message>
+    <message>
+        <source>Highest Limit:This setting is used to set the maximum brightness level for the channel.Beyond this level,the dimmer can not increase voltage output.</source>
+        <translation>Ανώτατο όριο: αυτή η ρύθμιση ορίζει το μέγιστο επίπεδο φωτεινότητας του καναλιού. Πάνω από αυτό το επίπεδο ο ρυθμιστής δεν μπορεί να αυξήσει την τάση εξόδου.</translation>
+    </message>
+    <message>
+        <source>Lowest Limit:In this setting,you can set the lowest limit for the dimmer.Beyond this level,the light will turn off.The Lowest Limit Option is useful when you connect a florescent/ LED Light that will start flickering if dimmed below a specific brightness level.In this case,you can set the lowest limit below this level so that the lights will turn off totally to prevent flickering.Also,it is useful for ceiling fans that will start making noise if given a low dimming value.</source>
+        <translation>Κατώτατο όριο: σε αυτή τη ρύθμιση ορίζετε το κατώτατο όριο του ρυθμιστή. Κάτω από αυτό το επίπεδο το φως σβήνει. Η επιλογή είναι χρήσιμη όταν συνδέετε φωτισμό φθορισμού ή LED που τρεμοπαίζει κάτω από ένα συγκεκριμένο επίπεδο φωτεινότητας. Σε αυτή την περίπτωση ορίζετε το κατώτατο όριο κάτω από αυτό το επίπεδο ώστε τα φώτα να σβήνουν εντελώς και να μην τρεμοπαίζουν. Είναι επίσης χρήσιμη για ανεμιστήρες οροφής που κάνουν θόρυβο σε χαμηλές τιμές ρύθμισης.</translation>
+    </message>
+    <message>
+        <source>Switching On Delay:Some industries and motor connections need to delay the switch-on time from (0 to 25 seconds) for each channel.</source>
+        <translation>Καθυστέρηση ενεργοποίησης: ορισμένες βιομηχανικές εγκαταστάσεις και συνδέσεις κινητήρων χρειάζονται καθυστέρηση ενεργοποίησης (0 έως 25 δευτερόλεπτα) για κάθε κανάλι.</translation>
+    </message>
+    <message>
+        <source>Protection Delay:This function will protect switching on the channel again after turning it off for a specific amount of time (0~60 minutes).</source>
+        <translation>Καθυστέρηση προστασίας: αυτή η λειτουργία εμποδίζει την επανενεργοποίηση του καναλιού για ορισμένο χρόνο μετά την απενεργοποίησή του (0~60 λεπτά).</translation>
+    </message>
+    <message>
+        <source>Lowest Limit:In this setting,you can set the lowest limit for the dimmer.Beyond this level,the light will turn off.The Lowest Limit Option is useful when you connect a florescent/ LED Light that will start flickering if dimmed below a specific brightness level.In this case,you can set the lower limit below this level so that the lights will turn off totally to prevent flickering.Also,it is useful for ceiling fans that will start making noise if given a low dimming value.</source>
+        <translation>Κατώτατο όριο: σε αυτή τη ρύθμιση ορίζετε το κατώτατο όριο του ρυθμιστή. Κάτω από αυτό το επίπεδο το φως σβήνει. Η επιλογή είναι χρήσιμη όταν συνδέετε φωτισμό φθορισμού ή LED που τρεμοπαίζει κάτω από ένα συγκεκριμένο επίπεδο φωτεινότητας. Σε αυτή την περίπτωση ορίζετε το κατώτατο όριο κάτω από αυτό το επίπεδο ώστε τα φώτα να σβήνουν εντελώς και να μην τρεμοπαίζουν. Είναι επίσης χρήσιμη για ανεμιστήρες οροφής που κάνουν θόρυβο σε χαμηλές τιμές ρύθμισης.</translation>
+    </message>
+    <message>
+        <source>Be careful not to overload the channel.For example,if your channel load is 2.7 amp,you can not connect it to a dimmer with a2 amp channel.</source>
+        <translation>Προσέξτε να μην υπερφορτώσετε το κανάλι. Για παράδειγμα, αν το φορτίο του καναλιού σας είναι 2,7 A, δεν μπορείτε να το συνδέσετε σε ρυθμιστή με κανάλι 2 A.</translation>
+    </message>
+    <message>
+        <source>Be careful that the load of the Din-Rail dimmer module does not to exceed the total maximum box load.See the Instruction Manual of each module.</source>
+        <translation>Προσέξτε ώστε το φορτίο της μονάδας ρυθμιστή ράγας DIN να μην υπερβαίνει το συνολικό μέγιστο φορτίο του κουτιού. Δείτε το εγχειρίδιο οδηγιών κάθε μονάδας.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelHigherLimitDlg</name>
+    <message>
+        <source>Highest Limit</source>
+        <translation>Ανώτατο όριο</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Highest Limit</source>
+        <translation>Ταυτόχρονη τροποποίηση ανώτατου ορίου</translation>
+    </message>
+    <message>
+        <source>Modify Highest Limit In Current Area</source>
+        <translation>Τροποποίηση ανώτατου ορίου στην τρέχουσα περιοχή</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLoadTypeDlg</name>
+    <message>
+        <source>Load Type</source>
+        <translation>Τύπος φορτίου</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Load Type</source>
+        <translation>Ταυτόχρονη τροποποίηση τύπου φορτίου</translation>
+    </message>
+    <message>
+        <source>Modify Load Type In Current Area</source>
+        <translation>Τροποποίηση τύπου φορτίου στην τρέχουσα περιοχή</translation>
+    </message>
+    <message>
+        <source>LoadType</source>
+        <translation>Τύπος φορτίου</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLowerLimitDlg</name>
+    <message>
+        <source>Lowest Limit</source>
+        <translation>Κατώτατο όριο</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Lowest Limit</source>
+        <translation>Ταυτόχρονη τροποποίηση κατώτατου ορίου</translation>
+    </message>
+    <message>
+        <source>Modify Lowest Limit In Current Area</source>
+        <translation>Τροποποίηση κατώτατου ορίου στην τρέχουσα περιοχή</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPageBase</name>
+    <message>
+        <source>Refresh Load Type (Time Out)</source>
+        <translation>Ανανέωση τύπου φορτίου (λήξη χρόνου)</translation>
+    </message>
+    <message>
+        <source>Refresh Lowest Limit (Time Out)</source>
+        <translation>Ανανέωση κατώτατου ορίου (λήξη χρόνου)</translation>
+    </message>
+    <message>
+        <source>Refresh Highest Limit (Time Out)</source>
+        <translation>Ανανέωση ανώτατου ορίου (λήξη χρόνου)</translation>
+    </message>
+    <message>
+        <source>Refresh Switch_On Delay (Time Out)</source>
+        <translation>Ανανέωση καθυστέρησης ενεργοποίησης (λήξη χρόνου)</translation>
+    </message>
+    <message>
+        <source>Refresh Protection Delay (Time Out)</source>
+        <translation>Ανανέωση καθυστέρησης προστασίας (λήξη χρόνου)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelProtectionDelayDlg</name>
+    <message>
+        <source>Protection Delay</source>
+        <translation>Καθυστέρηση προστασίας</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Protection Delay</source>
+        <translation>Ταυτόχρονη τροποποίηση καθυστέρησης προστασίας</translation>
+    </message>
+    <message>
+        <source>Modify Protection Delay In Current Area</source>
+        <translation>Τροποποίηση καθυστέρησης προστασίας στην τρέχουσα περιοχή</translation>
+    </message>
+    <message>
+        <source>Protection Delay(min)</source>
+        <translation>Καθυστέρηση προστασίας (λεπτά)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSettingDlg</name>
+    <message>
+        <source>Channel NO.</source>
+        <translation>Αρ. καναλιού</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Τρέχουσα περιοχή:</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSwitchOnDelayDlg</name>
+    <message>
+        <source>Switch On Delay</source>
+        <translation>Καθυστέρηση ενεργοποίησης</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Switch On Delay</source>
+        <translation>Ταυτόχρονη τροποποίηση καθυστέρησης ενεργοποίησης</translation>
+    </message>
+    <message>
+        <source>Modify Switch On Delay In Current Area</source>
+        <translation>Τροποποίηση καθυστέρησης ενεργοποίησης στην τρέχουσα περιοχή</translation>
+    </message>
+    <message>
+        <source>Switch On Delay(s)</source>
+        <translation>Καθυστέρηση ενεργοποίησης (δ)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTemplate0</name>
+    <message>
+        <source>Channel Modification</source>
+        <translation>Τροποποίηση καναλιού</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>Αρ. καναλιού</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Load Type</source>
+        <translation>Τύπος φορτίου</translation>
+    </message>
+    <message>
+        <source>Switching On Delay(s)</source>
+        <translation>Καθυστέρηση ενεργοποίησης (δ)</translation>
+    </message>
+    <message>
+        <source>Protection Delay(min)</source>
+        <translation>Καθυστέρηση προστασίας (λεπτά)</translation>
+    </message>
+    <message>
+        <source>Channel 8 Limit</source>
+        <translation>Όριο καναλιού 8</translation>
+    </message>
+    <message>
+        <source>Lowest Limit</source>
+        <translation>Κατώτατο όριο</translation>
+    </message>
+    <message>
+        <source>Highest Limit</source>
+        <translation>Ανώτατο όριο</translation>
+    </message>
+    <message>
+        <source>Switching On Delay</source>
+        <translation>Καθυστέρηση ενεργοποίησης</translation>
+    </message>
+    <message>
+        <source>Protection Delay</source>
+        <translation>Καθυστέρηση προστασίας</translation>
+    </message>
+    <message>
+        <source>Test...</source>
+        <translation>Δοκιμή...</translation>
+    </message>
+    <message>
+        <source>Auto Release</source>
+        <translation>Αυτόματη απελευθέρωση</translation>
+    </message>
+    <message>
+        <source>Please select channel 8!</source>
+        <translation>Επιλέξτε το κανάλι 8!</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTemplate1</name>
+    <message>
+        <source>Channel Modification</source>
+        <translation>Τροποποίηση καναλιού</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>Αρ. καναλιού</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Load Type</source>
+        <translation>Τύπος φορτίου</translation>
+    </message>
+    <message>
+        <source>Lowest Limit</source>
+        <translation>Κατώτατο όριο</translation>
+    </message>
+    <message>
+        <source>Highest Limit</source>
+        <translation>Ανώτατο όριο</translation>
+    </message>
+    <message>
+        <source>Test...</source>
+        <translation>Δοκιμή...</translation>
+    </message>
+    <message>
+        <source>Patch...</source>
+        <translation>Αντιστοίχιση...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="es">
 <context>
     <name>AreaCommentDlg</name>
     <message>
@@ -279,6 +279,343 @@
     <message>
         <source>The app project areas could not be updated!</source>
         <translation>¡No se pudieron actualizar las áreas del proyecto de la aplicación!</translation>
+    </message>
+</context>
+<context>
+    <name>Channel8LimitDlg</name>
+    <message>
+        <source>Channel 8 Limit</source>
+        <translation>Límite del canal 8</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>(0~100)</source>
+        <translation>(0~100)</translation>
+    </message>
+    <message>
+        <source>The Lowest Limit Can Not Be More Than Highest Limit!</source>
+        <translation>¡El límite inferior no puede ser mayor que el límite superior!</translation>
+    </message>
+    <message>
+        <source>Get Lowest Limit(Time Out)!</source>
+        <translation>¡Leer límite inferior (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Get Highest Limit(Time Out)!</source>
+        <translation>¡Leer límite superior (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Save Lowest Limit(Time Out)!</source>
+        <translation>¡Guardar límite inferior (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Lowest Limit!</source>
+        <translation>¡No se pudo guardar el límite inferior!</translation>
+    </message>
+    <message>
+        <source>Save Highest Limit(Time Out)!</source>
+        <translation>¡Guardar límite superior (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Highest Limit!</source>
+        <translation>¡No se pudo guardar el límite superior!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelHelpTexts</name>
+    <message>
+        <source>You can edit channel comments more quickly. If you have the list of your connected channels on your relay before testing it, you can edit each channel&apos;s information, such as remarks, load type, switch on delay (in seconds), and protection ON delay (in minutes).</source>
+        <translation>Puede editar los comentarios de los canales más rápidamente. Si tiene la lista de los canales conectados a su relé antes de probarlo, puede editar la información de cada canal, como comentarios, tipo de carga, retardo de encendido (en segundos) y retardo de protección (en minutos).</translation>
+    </message>
+    <message>
+        <source>Double-click on any relay module listed in your connected devices, and the relay setting window will open.Click on the channel, and you can start editing the information as mentioned above.</source>
+        <translation>Haga doble clic en cualquier módulo de relés de la lista de dispositivos conectados y se abrirá la ventana de configuración del relé. Haga clic en el canal y podrá empezar a editar la información mencionada.</translation>
+    </message>
+    <message>
+        <source>Channel Comments:This is a faster way to add comments to the channels of your module.</source>
+        <translation>Comentarios de canal: es una forma más rápida de añadir comentarios a los canales de su módulo.</translation>
+    </message>
+    <message>
+        <source>Load Type:Use this option to edit every channels&apos;s load type as reference comments.</source>
+        <translation>Tipo de carga: use esta opción para editar el tipo de carga de cada canal como comentario de referencia.</translation>
+    </message>
+    <message>
+        <source>Highest Limit:This setting is used to set the maximum brightness level for the channel.Beyond this level,the dimmer can not increase voltage output.</source>
+        <translation>Límite superior: este ajuste fija el nivel máximo de brillo del canal. Por encima de este nivel, el regulador no puede aumentar la tensión de salida.</translation>
+    </message>
+    <message>
+        <source>Lowest Limit:In this setting,you can set the lowest limit for the dimmer.Beyond this level,the light will turn off.The Lowest Limit Option is useful when you connect a florescent/ LED Light that will start flickering if dimmed below a specific brightness level.In this case,you can set the lowest limit below this level so that the lights will turn off totally to prevent flickering.Also,it is useful for ceiling fans that will start making noise if given a low dimming value.</source>
+        <translation>Límite inferior: en este ajuste puede fijar el límite inferior del regulador. Por debajo de este nivel, la luz se apagará. La opción de límite inferior es útil cuando conecta una luz fluorescente o LED que empieza a parpadear si se regula por debajo de cierto nivel de brillo. En ese caso puede fijar el límite inferior por debajo de ese nivel para que las luces se apaguen del todo y no parpadeen. También es útil para ventiladores de techo que hacen ruido con valores de regulación bajos.</translation>
+    </message>
+    <message>
+        <source>Switching On Delay:Some industries and motor connections need to delay the switch-on time from (0 to 25 seconds) for each channel.</source>
+        <translation>Retardo de encendido: algunas instalaciones industriales y conexiones de motores necesitan retrasar el encendido de cada canal (de 0 a 25 segundos).</translation>
+    </message>
+    <message>
+        <source>Protection Delay:This function will protect switching on the channel again after turning it off for a specific amount of time (0~60 minutes).</source>
+        <translation>Retardo de protección: esta función impide volver a encender el canal durante un tiempo determinado después de apagarlo (0~60 minutos).</translation>
+    </message>
+    <message>
+        <source>Lowest Limit:In this setting,you can set the lowest limit for the dimmer.Beyond this level,the light will turn off.The Lowest Limit Option is useful when you connect a florescent/ LED Light that will start flickering if dimmed below a specific brightness level.In this case,you can set the lower limit below this level so that the lights will turn off totally to prevent flickering.Also,it is useful for ceiling fans that will start making noise if given a low dimming value.</source>
+        <translation>Límite inferior: en este ajuste puede fijar el límite inferior del regulador. Por debajo de este nivel, la luz se apagará. La opción de límite inferior es útil cuando conecta una luz fluorescente o LED que empieza a parpadear si se regula por debajo de cierto nivel de brillo. En ese caso puede fijar el límite inferior por debajo de ese nivel para que las luces se apaguen del todo y no parpadeen. También es útil para ventiladores de techo que hacen ruido con valores de regulación bajos.</translation>
+    </message>
+    <message>
+        <source>Be careful not to overload the channel.For example,if your channel load is 2.7 amp,you can not connect it to a dimmer with a2 amp channel.</source>
+        <translation>Tenga cuidado de no sobrecargar el canal. Por ejemplo, si la carga de su canal es de 2,7 A, no puede conectarla a un regulador con canales de 2 A.</translation>
+    </message>
+    <message>
+        <source>Be careful that the load of the Din-Rail dimmer module does not to exceed the total maximum box load.See the Instruction Manual of each module.</source>
+        <translation>Tenga cuidado de que la carga del módulo regulador de carril DIN no supere la carga máxima total de la caja. Consulte el manual de instrucciones de cada módulo.</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelHigherLimitDlg</name>
+    <message>
+        <source>Highest Limit</source>
+        <translation>Límite superior</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Highest Limit</source>
+        <translation>Modificar límite superior a la vez</translation>
+    </message>
+    <message>
+        <source>Modify Highest Limit In Current Area</source>
+        <translation>Modificar límite superior en el área actual</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLoadTypeDlg</name>
+    <message>
+        <source>Load Type</source>
+        <translation>Tipo de carga</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Load Type</source>
+        <translation>Modificar tipo de carga a la vez</translation>
+    </message>
+    <message>
+        <source>Modify Load Type In Current Area</source>
+        <translation>Modificar tipo de carga en el área actual</translation>
+    </message>
+    <message>
+        <source>LoadType</source>
+        <translation>Tipo de carga</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLowerLimitDlg</name>
+    <message>
+        <source>Lowest Limit</source>
+        <translation>Límite inferior</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Lowest Limit</source>
+        <translation>Modificar límite inferior a la vez</translation>
+    </message>
+    <message>
+        <source>Modify Lowest Limit In Current Area</source>
+        <translation>Modificar límite inferior en el área actual</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelPageBase</name>
+    <message>
+        <source>Refresh Load Type (Time Out)</source>
+        <translation>Actualizar tipo de carga (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Refresh Lowest Limit (Time Out)</source>
+        <translation>Actualizar límite inferior (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Refresh Highest Limit (Time Out)</source>
+        <translation>Actualizar límite superior (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Refresh Switch_On Delay (Time Out)</source>
+        <translation>Actualizar retardo de encendido (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Refresh Protection Delay (Time Out)</source>
+        <translation>Actualizar retardo de protección (tiempo agotado)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelProtectionDelayDlg</name>
+    <message>
+        <source>Protection Delay</source>
+        <translation>Retardo de protección</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Protection Delay</source>
+        <translation>Modificar retardo de protección a la vez</translation>
+    </message>
+    <message>
+        <source>Modify Protection Delay In Current Area</source>
+        <translation>Modificar retardo de protección en el área actual</translation>
+    </message>
+    <message>
+        <source>Protection Delay(min)</source>
+        <translation>Retardo de protección (min)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSettingDlg</name>
+    <message>
+        <source>Channel NO.</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Área actual:</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelSwitchOnDelayDlg</name>
+    <message>
+        <source>Switch On Delay</source>
+        <translation>Retardo de encendido</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Switch On Delay</source>
+        <translation>Modificar retardo de encendido a la vez</translation>
+    </message>
+    <message>
+        <source>Modify Switch On Delay In Current Area</source>
+        <translation>Modificar retardo de encendido en el área actual</translation>
+    </message>
+    <message>
+        <source>Switch On Delay(s)</source>
+        <translation>Retardo de encendido (s)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTemplate0</name>
+    <message>
+        <source>Channel Modification</source>
+        <translation>Modificación de canal</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Load Type</source>
+        <translation>Tipo de carga</translation>
+    </message>
+    <message>
+        <source>Switching On Delay(s)</source>
+        <translation>Retardo de encendido (s)</translation>
+    </message>
+    <message>
+        <source>Protection Delay(min)</source>
+        <translation>Retardo de protección (min)</translation>
+    </message>
+    <message>
+        <source>Channel 8 Limit</source>
+        <translation>Límite del canal 8</translation>
+    </message>
+    <message>
+        <source>Lowest Limit</source>
+        <translation>Límite inferior</translation>
+    </message>
+    <message>
+        <source>Highest Limit</source>
+        <translation>Límite superior</translation>
+    </message>
+    <message>
+        <source>Switching On Delay</source>
+        <translation>Retardo de encendido</translation>
+    </message>
+    <message>
+        <source>Protection Delay</source>
+        <translation>Retardo de protección</translation>
+    </message>
+    <message>
+        <source>Test...</source>
+        <translation>Prueba...</translation>
+    </message>
+    <message>
+        <source>Auto Release</source>
+        <translation>Liberación automática</translation>
+    </message>
+    <message>
+        <source>Please select channel 8!</source>
+        <translation>¡Seleccione el canal 8!</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelTemplate1</name>
+    <message>
+        <source>Channel Modification</source>
+        <translation>Modificación de canal</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Load Type</source>
+        <translation>Tipo de carga</translation>
+    </message>
+    <message>
+        <source>Lowest Limit</source>
+        <translation>Límite inferior</translation>
+    </message>
+    <message>
+        <source>Highest Limit</source>
+        <translation>Límite superior</translation>
+    </message>
+    <message>
+        <source>Test...</source>
+        <translation>Prueba...</translation>
+    </message>
+    <message>
+        <source>Patch...</source>
+        <translation>Asignación...</translation>
     </message>
 </context>
 <context>
