@@ -1,5 +1,6 @@
 #include "ChannelPageBase.h"
 
+#include "ChannelCommentDlg.h"
 #include "ModuleAreaReader.h"
 #include "records/ChannelSettingRecords.h"
 
@@ -136,7 +137,18 @@ void ChannelPageBase::channelTableWidgetItemDoubleClicked(QTableWidgetItem *item
 
 void ChannelPageBase::pushButtonComment_clicked()
 {
-    channelGuard();
+    if (!channelGuard())
+        return;
+    {
+        ChannelCommentDlg dialog(this);
+        dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+        dialog.firmwareVersion = firmwareVersion;
+        dialog.pageChannelTable = channelTable();
+        dialog.currentArea = currentAreaText();
+        dialog.initDlgCtrl();
+        Prompts::exec(&dialog);
+    }
+    showCurrentChannel(currentChannelRow());
 }
 
 void ChannelPageBase::runDialog(ChannelSettingDlg *dialog, Setting written, Setting other)

@@ -333,6 +333,53 @@
     </message>
 </context>
 <context>
+    <name>ChannelCommentDlg</name>
+    <message>
+        <source>Channel Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Channel Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comments were saved, but the app project lights could not be updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChannelHelpTexts</name>
     <message>
         <source>You can edit channel comments more quickly. If you have the list of your connected channels on your relay before testing it, you can edit each channel&apos;s information, such as remarks, load type, switch on delay (in seconds), and protection ON delay (in minutes).</source>

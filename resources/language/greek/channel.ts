@@ -341,6 +341,53 @@
     </message>
 </context>
 <context>
+    <name>ChannelCommentDlg</name>
+    <message>
+        <source>Channel Comment</source>
+        <translation>Σχόλιο καναλιού</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Room</source>
+        <translation>Ταυτόχρονη τροποποίηση δωματίου</translation>
+    </message>
+    <message>
+        <source>Modify Channel Comment</source>
+        <translation>Τροποποίηση σχολίου καναλιού</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>Αρ. καναλιού</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Δωμάτιο</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Τρέχουσα περιοχή:</translation>
+    </message>
+    <message>
+        <source>The comments were saved, but the app project lights could not be updated!</source>
+        <translation>Τα σχόλια αποθηκεύτηκαν, αλλά δεν ήταν δυνατή η ενημέρωση των φώτων του έργου εφαρμογής!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+</context>
+<context>
     <name>ChannelHelpTexts</name>
     <message>
         <source>You can edit channel comments more quickly. If you have the list of your connected channels on your relay before testing it, you can edit each channel&apos;s information, such as remarks, load type, switch on delay (in seconds), and protection ON delay (in minutes).</source>

@@ -341,6 +341,53 @@
     </message>
 </context>
 <context>
+    <name>ChannelCommentDlg</name>
+    <message>
+        <source>Channel Comment</source>
+        <translation>Comentario de canal</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Room</source>
+        <translation>Modificar habitación a la vez</translation>
+    </message>
+    <message>
+        <source>Modify Channel Comment</source>
+        <translation>Modificar comentario de canal</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Habitación</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Área actual:</translation>
+    </message>
+    <message>
+        <source>The comments were saved, but the app project lights could not be updated!</source>
+        <translation>Los comentarios se guardaron, ¡pero no se pudieron actualizar las luces del proyecto de la aplicación!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+</context>
+<context>
     <name>ChannelHelpTexts</name>
     <message>
         <source>You can edit channel comments more quickly. If you have the list of your connected channels on your relay before testing it, you can edit each channel&apos;s information, such as remarks, load type, switch on delay (in seconds), and protection ON delay (in minutes).</source>
