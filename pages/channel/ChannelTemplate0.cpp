@@ -1,6 +1,7 @@
 #include "ChannelTemplate0.h"
 
 #include "Channel8LimitDlg.h"
+#include "ChannelAutoReleaseDlg.h"
 #include "ChannelHelpTexts.h"
 #include "records/ChannelSettingRecords.h"
 
@@ -129,7 +130,14 @@ void ChannelTemplate0::pushButtonChannel8Limit_clicked()
 
 void ChannelTemplate0::pushButtonAutoRelease_clicked()
 {
-    channelGuard();
+    if (!channelGuard())
+        return;
+    ChannelAutoReleaseDlg dialog(this);
+    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.currentArea = currentAreaText();
+    dialog.initDlgCtrl();
+    Prompts::exec(&dialog);
 }
 
 void ChannelTemplate0::pushButtonTest_clicked()

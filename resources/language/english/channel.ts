@@ -333,6 +333,121 @@
     </message>
 </context>
 <context>
+    <name>ChannelAutoReleaseDlg</name>
+    <message>
+        <source>5mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>45mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>60mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Time Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Auto Release In Current Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release Enable/Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time(s/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When the curtain or air conditioner function is on,the automatic release function will not work!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Auto Release Information (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Get Auto Release Information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommentDlg</name>
     <message>
         <source>Channel Comment</source>

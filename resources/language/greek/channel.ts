@@ -341,6 +341,121 @@
     </message>
 </context>
 <context>
+    <name>ChannelAutoReleaseDlg</name>
+    <message>
+        <source>5mins</source>
+        <translation>5 λεπτά</translation>
+    </message>
+    <message>
+        <source>10mins</source>
+        <translation>10 λεπτά</translation>
+    </message>
+    <message>
+        <source>15mins</source>
+        <translation>15 λεπτά</translation>
+    </message>
+    <message>
+        <source>30mins</source>
+        <translation>30 λεπτά</translation>
+    </message>
+    <message>
+        <source>45mins</source>
+        <translation>45 λεπτά</translation>
+    </message>
+    <message>
+        <source>60mins</source>
+        <translation>60 λεπτά</translation>
+    </message>
+    <message>
+        <source>Auto Release</source>
+        <translation>Αυτόματη απελευθέρωση</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Switch</source>
+        <translation>Ταυτόχρονη τροποποίηση διακόπτη απελευθέρωσης</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Time Type</source>
+        <translation>Ταυτόχρονη τροποποίηση τύπου χρόνου απελευθέρωσης</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Time</source>
+        <translation>Ταυτόχρονη τροποποίηση χρόνου απελευθέρωσης</translation>
+    </message>
+    <message>
+        <source>Modify Auto Release In Current Area</source>
+        <translation>Τροποποίηση αυτόματης απελευθέρωσης στην τρέχουσα περιοχή</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>Αρ. καναλιού</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Release Enable/Disable</source>
+        <translation>Απελευθέρωση ενεργή/ανενεργή</translation>
+    </message>
+    <message>
+        <source>Time Type</source>
+        <translation>Τύπος χρόνου</translation>
+    </message>
+    <message>
+        <source>Time(s/min)</source>
+        <translation>Χρόνος (δ/λεπτά)</translation>
+    </message>
+    <message>
+        <source>When the curtain or air conditioner function is on,the automatic release function will not work!</source>
+        <translation>Όταν είναι ενεργή η λειτουργία κουρτίνας ή κλιματιστικού, η αυτόματη απελευθέρωση δεν λειτουργεί!</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Τρέχουσα περιοχή:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Δευτερόλεπτο</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Λεπτό</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Απενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη, δεν μπορούν να τροποποιηθούν. Διαβάστε ξανά!</translation>
+    </message>
+    <message>
+        <source>Get Auto Release Information (Time Out)!</source>
+        <translation>Ανάγνωση πληροφοριών αυτόματης απελευθέρωσης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Get Auto Release Information!</source>
+        <translation>Αποτυχία ανάγνωσης πληροφοριών αυτόματης απελευθέρωσης!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommentDlg</name>
     <message>
         <source>Channel Comment</source>

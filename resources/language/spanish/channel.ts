@@ -341,6 +341,121 @@
     </message>
 </context>
 <context>
+    <name>ChannelAutoReleaseDlg</name>
+    <message>
+        <source>5mins</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10mins</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>15mins</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>30mins</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>45mins</source>
+        <translation>45 min</translation>
+    </message>
+    <message>
+        <source>60mins</source>
+        <translation>60 min</translation>
+    </message>
+    <message>
+        <source>Auto Release</source>
+        <translation>Liberación automática</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Switch</source>
+        <translation>Modificar interruptor de liberación a la vez</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Time Type</source>
+        <translation>Modificar tipo de tiempo de liberación a la vez</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Release Time</source>
+        <translation>Modificar tiempo de liberación a la vez</translation>
+    </message>
+    <message>
+        <source>Modify Auto Release In Current Area</source>
+        <translation>Modificar liberación automática en el área actual</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Release Enable/Disable</source>
+        <translation>Liberación activada/desactivada</translation>
+    </message>
+    <message>
+        <source>Time Type</source>
+        <translation>Tipo de tiempo</translation>
+    </message>
+    <message>
+        <source>Time(s/min)</source>
+        <translation>Tiempo (s/min)</translation>
+    </message>
+    <message>
+        <source>When the curtain or air conditioner function is on,the automatic release function will not work!</source>
+        <translation>¡Cuando la función de cortina o de aire acondicionado está activa, la liberación automática no funciona!</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Área actual:</translation>
+    </message>
+    <message>
+        <source>Second</source>
+        <translation>Segundo</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Desactivar</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Vuelva a leerlos!</translation>
+    </message>
+    <message>
+        <source>Get Auto Release Information (Time Out)!</source>
+        <translation>¡Leer información de liberación automática (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Get Auto Release Information!</source>
+        <translation>¡No se pudo leer la información de liberación automática!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+</context>
+<context>
     <name>ChannelCommentDlg</name>
     <message>
         <source>Channel Comment</source>

@@ -20,7 +20,7 @@ Profile memory (hex texts of bytes unless said):
   "protection"            one byte per channel (0xF03F, written by 0xF041)
   "writes"                list of "opcode:hex" texts of every write received
 Result knobs (int, default 0xF8): "write_result:<name>" for the write of
-area_setup, load_types, limits, switch_on, protection.
+area_setup, load_types, limits, switch_on, protection, release.
 """
 
 from .device import handles
@@ -163,3 +163,30 @@ def protection(dev, req):
 @handles(0xF041)
 def protection_write(dev, req):
     return bytes([_write_array(dev, req, "protection", "protection", req.data)])
+
+
+# ---- automatic release (0x2024 selectors 0x0C / 0x0D) --------------------
+# memory "release_enable", "release_codes": one byte per channel; "result:release"
+# the read's result byte, "write_result:release" the write's.
+
+@handles(0x2024, 0x0C)
+def release_read(dev, req):
+    result = int(dev.memory.get("result:release", OK)) & 0xFF
+    if result != OK:
+        return bytes([0x0C, result])
+    enable = _array(dev, "release_enable")
+    codes = _array(dev, "release_codes")
+    return bytes([0x0C, OK, len(enable)]) + enable + codes
+
+
+@handles(0x2024, 0x0D)
+def release_write(dev, req):
+    if len(req.data) < 2 or len(req.data) < 2 + 2 * req.data[1]:
+        return None
+    _log_write(dev, req)
+    n = req.data[1]
+    result = _result(dev, "release")
+    if result == OK:
+        dev.memory["release_enable"] = bytes(req.data[2:2 + n]).hex()
+        dev.memory["release_codes"] = bytes(req.data[2 + n:2 + 2 * n]).hex()
+    return bytes([0x0D, result])
