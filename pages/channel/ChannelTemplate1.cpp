@@ -1,6 +1,9 @@
 #include "ChannelTemplate1.h"
 
 #include "ChannelHelpTexts.h"
+#include "ChannelPatchDlg.h"
+
+#include "core/Prompts.h"
 
 #include "core/Config.h"
 
@@ -82,5 +85,12 @@ void ChannelTemplate1::pushButtonTest_clicked()
 
 void ChannelTemplate1::pushButtonPatch_clicked()
 {
-    channelGuard();
+    if (!channelGuard())
+        return;
+    ChannelPatchDlg dialog(this);
+    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.currentArea = currentAreaText();
+    dialog.initDlgCtrl();
+    Prompts::exec(&dialog);
 }

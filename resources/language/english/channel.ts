@@ -614,6 +614,101 @@
     </message>
 </context>
 <context>
+    <name>ChannelPatchDlg</name>
+    <message>
+        <source>Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Dimmer NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Channel No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Patch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimmer NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The First Dimmer NO Should Be Less Than The Ending Dimmer NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialization will change patch setup, do you really want to initialize?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Patch Information (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Get Patch Information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Patch Information (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Patch Information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialize Patch Information (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Initialize Patch Information!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ChannelProtectionDelayDlg</name>
     <message>
         <source>Protection Delay</source>

@@ -622,6 +622,101 @@
     </message>
 </context>
 <context>
+    <name>ChannelPatchDlg</name>
+    <message>
+        <source>Patch</source>
+        <translation>Αντιστοίχιση</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Επιβεβαίωση</translation>
+    </message>
+    <message>
+        <source>Input Dimmer NO:</source>
+        <translation>Αρ. ρυθμιστή:</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Έως</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Channel No</source>
+        <translation>Ταυτόχρονη τροποποίηση αρ. καναλιού</translation>
+    </message>
+    <message>
+        <source>Modify Patch</source>
+        <translation>Τροποποίηση αντιστοίχισης</translation>
+    </message>
+    <message>
+        <source>Dimmer NO</source>
+        <translation>Αρ. ρυθμιστή</translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation>Αρ. καναλιού</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Αρχικοποίηση</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Τρέχουσα περιοχή:</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη, δεν μπορούν να τροποποιηθούν. Διαβάστε ξανά!</translation>
+    </message>
+    <message>
+        <source>The First Dimmer NO Should Be Less Than The Ending Dimmer NO.</source>
+        <translation>Ο πρώτος αριθμός ρυθμιστή πρέπει να είναι μικρότερος από τον τελευταίο.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Initialization will change patch setup, do you really want to initialize?</source>
+        <translation>Η αρχικοποίηση θα αλλάξει την αντιστοίχιση, θέλετε σίγουρα να συνεχίσετε;</translation>
+    </message>
+    <message>
+        <source>Get Patch Information (Time Out)!</source>
+        <translation>Ανάγνωση αντιστοίχισης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Get Patch Information!</source>
+        <translation>Αποτυχία ανάγνωσης αντιστοίχισης!</translation>
+    </message>
+    <message>
+        <source>Save Patch Information (Time Out)!</source>
+        <translation>Αποθήκευση αντιστοίχισης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Patch Information!</source>
+        <translation>Αποτυχία αποθήκευσης αντιστοίχισης!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>Initialize Patch Information (Time Out)!</source>
+        <translation>Αρχικοποίηση αντιστοίχισης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Initialize Patch Information!</source>
+        <translation>Αποτυχία αρχικοποίησης αντιστοίχισης!</translation>
+    </message>
+</context>
+<context>
     <name>ChannelProtectionDelayDlg</name>
     <message>
         <source>Protection Delay</source>

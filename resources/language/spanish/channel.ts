@@ -622,6 +622,101 @@
     </message>
 </context>
 <context>
+    <name>ChannelPatchDlg</name>
+    <message>
+        <source>Patch</source>
+        <translation>Asignación</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Input Dimmer NO:</source>
+        <translation>N.º de dimmer:</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Synchronously Modify Channel No</source>
+        <translation>Modificar n.º de canal a la vez</translation>
+    </message>
+    <message>
+        <source>Modify Patch</source>
+        <translation>Modificar asignación</translation>
+    </message>
+    <message>
+        <source>Dimmer NO</source>
+        <translation>N.º de dimmer</translation>
+    </message>
+    <message>
+        <source>Channel NO</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Initialize</source>
+        <translation>Inicializar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Área actual:</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Vuelva a leerlos!</translation>
+    </message>
+    <message>
+        <source>The First Dimmer NO Should Be Less Than The Ending Dimmer NO.</source>
+        <translation>El primer n.º de dimmer debe ser menor que el último.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>Initialization will change patch setup, do you really want to initialize?</source>
+        <translation>La inicialización cambiará la asignación, ¿seguro que desea inicializar?</translation>
+    </message>
+    <message>
+        <source>Get Patch Information (Time Out)!</source>
+        <translation>¡Leer asignación (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Get Patch Information!</source>
+        <translation>¡No se pudo leer la asignación!</translation>
+    </message>
+    <message>
+        <source>Save Patch Information (Time Out)!</source>
+        <translation>¡Guardar asignación (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Patch Information!</source>
+        <translation>¡No se pudo guardar la asignación!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Initialize Patch Information (Time Out)!</source>
+        <translation>¡Inicializar asignación (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Initialize Patch Information!</source>
+        <translation>¡No se pudo inicializar la asignación!</translation>
+    </message>
+</context>
+<context>
     <name>ChannelProtectionDelayDlg</name>
     <message>
         <source>Protection Delay</source>

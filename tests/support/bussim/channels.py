@@ -190,3 +190,38 @@ def release_write(dev, req):
         dev.memory["release_enable"] = bytes(req.data[2:2 + n]).hex()
         dev.memory["release_codes"] = bytes(req.data[2 + n:2 + 2 * n]).hex()
     return bytes([0x0D, result])
+
+
+# ---- DMX patch (0xF059 read, 0xF05B write) ---------------------------------
+# memory "patch": 512 bytes (default dimmers 1-48 on channels 1-48);
+# "silent_patch_blocks": blocks whose read is not answered;
+# "fail_patch_blocks": blocks whose write is answered 0xF5.
+
+def _patch(dev):
+    if "patch" not in dev.memory:
+        dev.memory["patch"] = (bytes(range(1, 49)) + bytes(512 - 48)).hex()
+    return bytearray.fromhex(dev.memory["patch"])
+
+
+@handles(0xF059)
+def patch_read(dev, req):
+    if len(req.data) < 2 or req.data[1] > 7:
+        return None
+    block = req.data[1]
+    if block in dev.memory.get("silent_patch_blocks", []):
+        return None
+    return bytes([block]) + bytes(_patch(dev)[block * 64:block * 64 + 64])
+
+
+@handles(0xF05B)
+def patch_write(dev, req):
+    if len(req.data) < 65 or req.data[0] > 7:
+        return None
+    _log_write(dev, req)
+    block = req.data[0]
+    if block in dev.memory.get("fail_patch_blocks", []):
+        return bytes([0xF5, block])
+    patch = _patch(dev)
+    patch[block * 64:block * 64 + 64] = bytes(req.data[1:65])
+    dev.memory["patch"] = bytes(patch).hex()
+    return bytes([OK, block])
