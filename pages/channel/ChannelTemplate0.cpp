@@ -3,6 +3,7 @@
 #include "Channel8LimitDlg.h"
 #include "ChannelAutoReleaseDlg.h"
 #include "ChannelHelpTexts.h"
+#include "ChannelTestDlg.h"
 #include "records/ChannelSettingRecords.h"
 
 #include "core/Prompts.h"
@@ -142,5 +143,11 @@ void ChannelTemplate0::pushButtonAutoRelease_clicked()
 
 void ChannelTemplate0::pushButtonTest_clicked()
 {
-    channelGuard();
+    if (!channelGuard())
+        return;
+    ChannelTestDlg dialog(this);
+    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.initDlgCtrl();
+    Prompts::exec(&dialog);
 }

@@ -2,6 +2,7 @@
 
 #include "ChannelHelpTexts.h"
 #include "ChannelPatchDlg.h"
+#include "ChannelTestDlg.h"
 
 #include "core/Prompts.h"
 
@@ -80,7 +81,13 @@ void ChannelTemplate1::pushButtonHighestLimit_clicked()
 
 void ChannelTemplate1::pushButtonTest_clicked()
 {
-    channelGuard();
+    if (!channelGuard())
+        return;
+    ChannelTestDlg dialog(this);
+    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dialog.firmwareVersion = firmwareVersion;
+    dialog.initDlgCtrl();
+    Prompts::exec(&dialog);
 }
 
 void ChannelTemplate1::pushButtonPatch_clicked()

@@ -868,6 +868,125 @@
     </message>
 </context>
 <context>
+    <name>ChannelTestDlg</name>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval Of Load Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval(2~60s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Input Device Address And Channel NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(If channel NO is 255,the meaning is broadcast channel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Channel Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Channel Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lamp List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address has been changed,need to refresh!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(ON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(OFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Lamp List Information (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Channel NO.%1 Comment (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify Channel NO.%1 Comment (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Test (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ModuleDialog</name>
     <message>
         <source>Dialog</source>

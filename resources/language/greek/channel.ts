@@ -876,6 +876,125 @@
     </message>
 </context>
 <context>
+    <name>ChannelTestDlg</name>
+    <message>
+        <source>Test</source>
+        <translation>Δοκιμή</translation>
+    </message>
+    <message>
+        <source>Interval Of Load Test</source>
+        <translation>Διάστημα δοκιμής φορτίου</translation>
+    </message>
+    <message>
+        <source>Interval(2~60s):</source>
+        <translation>Διάστημα (2~60 δ):</translation>
+    </message>
+    <message>
+        <source>Please Input Device Address And Channel NO</source>
+        <translation>Εισαγάγετε τη διεύθυνση της συσκευής και τον αρ. καναλιού</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID συσκευής:</translation>
+    </message>
+    <message>
+        <source>Channel NO:</source>
+        <translation>Αρ. καναλιού:</translation>
+    </message>
+    <message>
+        <source>(If channel NO is 255,the meaning is broadcast channel)</source>
+        <translation>(Αν ο αρ. καναλιού είναι 255, εννοούνται όλα τα κανάλια)</translation>
+    </message>
+    <message>
+        <source>Channel Comment:</source>
+        <translation>Σχόλιο καναλιού:</translation>
+    </message>
+    <message>
+        <source>Read Channel Comment</source>
+        <translation>Ανάγνωση σχολίου καναλιού</translation>
+    </message>
+    <message>
+        <source>Modify Channel Comment</source>
+        <translation>Τροποποίηση σχολίου καναλιού</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Έτοιμο</translation>
+    </message>
+    <message>
+        <source>Current Status:</source>
+        <translation>Τρέχουσα κατάσταση:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Έναρξη δοκιμής</translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>Διακοπή δοκιμής</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Απενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Lamp List</source>
+        <translation>Λίστα λαμπτήρων</translation>
+    </message>
+    <message>
+        <source>The address has been changed,need to refresh!</source>
+        <translation>Η διεύθυνση άλλαξε, απαιτείται ανανέωση!</translation>
+    </message>
+    <message>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου ξεκίνησε (ID υποδικτύου:%1, ID συσκευής:%2, αρ. καναλιού:%3).</translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου σταμάτησε (ID υποδικτύου:%1, ID συσκευής:%2, αρ. καναλιού:%3).</translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Η δοκιμή φορτίου απενεργοποιήθηκε (ID υποδικτύου:%1, ID συσκευής:%2, αρ. καναλιού:%3).</translation>
+    </message>
+    <message>
+        <source>(ON)</source>
+        <translation>(ΑΝΟΙΧΤΟ)</translation>
+    </message>
+    <message>
+        <source>(OFF)</source>
+        <translation>(ΚΛΕΙΣΤΟ)</translation>
+    </message>
+    <message>
+        <source>Get Lamp List Information (Time Out)!</source>
+        <translation>Ανάγνωση λίστας λαμπτήρων (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Get Channel NO.%1 Comment (Time Out)!</source>
+        <translation>Ανάγνωση σχολίου καναλιού αρ. %1 (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Modify Channel NO.%1 Comment (Time Out)!</source>
+        <translation>Τροποποίηση σχολίου καναλιού αρ. %1 (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>Start Test (Time Out)!</source>
+        <translation>Έναρξη δοκιμής (λήξη χρόνου)!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleDialog</name>
     <message>
         <source>Dialog</source>

@@ -876,6 +876,125 @@
     </message>
 </context>
 <context>
+    <name>ChannelTestDlg</name>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Interval Of Load Test</source>
+        <translation>Intervalo de la prueba de carga</translation>
+    </message>
+    <message>
+        <source>Interval(2~60s):</source>
+        <translation>Intervalo (2~60 s):</translation>
+    </message>
+    <message>
+        <source>Please Input Device Address And Channel NO</source>
+        <translation>Introduzca la dirección del dispositivo y el n.º de canal</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID de subred:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Channel NO:</source>
+        <translation>N.º de canal:</translation>
+    </message>
+    <message>
+        <source>(If channel NO is 255,the meaning is broadcast channel)</source>
+        <translation>(Si el n.º de canal es 255, se refiere a todos los canales)</translation>
+    </message>
+    <message>
+        <source>Channel Comment:</source>
+        <translation>Comentario de canal:</translation>
+    </message>
+    <message>
+        <source>Read Channel Comment</source>
+        <translation>Leer comentario de canal</translation>
+    </message>
+    <message>
+        <source>Modify Channel Comment</source>
+        <translation>Modificar comentario de canal</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Current Status:</source>
+        <translation>Estado actual:</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Start Test</source>
+        <translation>Iniciar prueba</translation>
+    </message>
+    <message>
+        <source>Stop Test</source>
+        <translation>Detener prueba</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>Apagar</translation>
+    </message>
+    <message>
+        <source>Lamp List</source>
+        <translation>Lista de lámparas</translation>
+    </message>
+    <message>
+        <source>The address has been changed,need to refresh!</source>
+        <translation>La dirección ha cambiado, ¡hay que actualizar!</translation>
+    </message>
+    <message>
+        <source>The load test has been started(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Se ha iniciado la prueba de carga (id de subred:%1, id de dispositivo:%2, n.º de canal:%3).</translation>
+    </message>
+    <message>
+        <source>The load test has been stopped(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Se ha detenido la prueba de carga (id de subred:%1, id de dispositivo:%2, n.º de canal:%3).</translation>
+    </message>
+    <message>
+        <source>The load test has been turned off(subnet id:%1,device id:%2,channel no:%3).</source>
+        <translation>Se ha apagado la prueba de carga (id de subred:%1, id de dispositivo:%2, n.º de canal:%3).</translation>
+    </message>
+    <message>
+        <source>(ON)</source>
+        <translation>(ENCENDIDO)</translation>
+    </message>
+    <message>
+        <source>(OFF)</source>
+        <translation>(APAGADO)</translation>
+    </message>
+    <message>
+        <source>Get Lamp List Information (Time Out)!</source>
+        <translation>¡Leer lista de lámparas (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Get Channel NO.%1 Comment (Time Out)!</source>
+        <translation>¡Leer comentario del canal n.º %1 (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Modify Channel NO.%1 Comment (Time Out)!</source>
+        <translation>¡Modificar comentario del canal n.º %1 (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Start Test (Time Out)!</source>
+        <translation>¡Iniciar prueba (tiempo agotado)!</translation>
+    </message>
+</context>
+<context>
     <name>ModuleDialog</name>
     <message>
         <source>Dialog</source>

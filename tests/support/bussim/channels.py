@@ -225,3 +225,33 @@ def patch_write(dev, req):
     patch[block * 64:block * 64 + 64] = bytes(req.data[1:65])
     dev.memory["patch"] = bytes(patch).hex()
     return bytes([OK, block])
+
+
+# ---- load test (0x0033 lamp list, 0x0031 channel control, 0xF065) --------
+# memory "lamps": one status byte per channel (0x0031 sets a channel's level
+# and answers 0x0032: channel, result, level); "levels": every 0x0031 level
+# received, as "channel:level" texts.
+
+@handles(0x0033)
+def lamp_list(dev, req):
+    lamps = _array(dev, "lamps")
+    return bytes([len(lamps)]) + lamps
+
+
+@handles(0x0031)
+def channel_control(dev, req):
+    if len(req.data) < 2:
+        return None
+    channel, level = req.data[0], req.data[1]
+    dev.memory.setdefault("levels", []).append("%d:%d" % (channel, level))
+    lamps = bytearray(_array(dev, "lamps"))
+    if 1 <= channel <= len(lamps):
+        lamps[channel - 1] = level
+        dev.memory["lamps"] = bytes(lamps).hex()
+    return {"op": 0x0032, "data": bytes([channel, OK, level])}
+
+
+@handles(0xF065)
+def test_start(dev, req):
+    dev.memory["test_started"] = int(dev.memory.get("test_started", 0)) + 1
+    return bytes([OK])
