@@ -26,33 +26,16 @@ AreaCommentDlg::AreaCommentDlg(QWidget *parent)
     : ModuleDialog("AreaCommentDlg", parent)
 {
     setWindowTitle(tr("Area Comment"));
-    auto *box = new QGroupBox(tr("Modify Area Comment"), this);
-    box->setObjectName(QStringLiteral("groupBoxModifyAreaComment"));
     m_table = new EditListCtrl(2);
-    m_table->setParent(box);
     m_table->setObjectName(QStringLiteral("tableWidgetAreaComment"));
-    m_table->setColumnCount(2);
-    m_table->setHorizontalHeaderLabels({tr("Area NO."), tr("Comment")});
-    m_table->setColumnWidth(0, 150);
-    m_table->setCellWidgetData(1, false, 0, 0, kRemarkBytes, false, false);
-    (new QVBoxLayout(box))->addWidget(m_table);
-
-    auto *save = new QPushButton(tr("Save"), this);
-    save->setObjectName(QStringLiteral("pushButtonOk"));
-    auto *exit = new QPushButton(tr("Exit"), this);
-    exit->setObjectName(QStringLiteral("pushButtonExit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
 
     auto *page = new QVBoxLayout(this);
     page->setSpacing(20);
     page->addWidget(createHeader());
-    page->addWidget(box, 1);
-    page->addLayout(buttons);
+    page->addWidget(tableBox(tr("Modify Area Comment"), m_table, {tr("Area NO."), tr("Comment")}, {150}), 1);
+    page->addLayout(saveExitRow());
+    m_table->setCellWidgetData(1, false, 0, 0, kRemarkBytes, false, false);
 
-    connect(save, &QPushButton::clicked, this, &AreaCommentDlg::pushButtonOk_clicked);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_table, &EditListCtrl::listCtrlDataChanged, this, &AreaCommentDlg::listCtrlDataChanged);
 }
 

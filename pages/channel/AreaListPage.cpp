@@ -303,6 +303,12 @@ void AreaListPage::showNotRead()
     emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoAudioError);
 }
 
+void AreaListPage::handOver(MyDialog &dialog) const
+{
+    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dialog.firmwareVersion = firmwareVersion;
+}
+
 bool AreaListPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_help && event->type() == QEvent::MouseButtonPress)

@@ -78,6 +78,8 @@ protected:
     // The same for the channel table and the picked channel row.
     bool channelListed() const;
     void showNotRead();
+    // Hands a dialog the page's device and firmware version.
+    void handOver(MyDialog &dialog) const;
     // Sets "Current Area:" / "Current Channel:" from a row's first two cells.
     void showCurrentArea(int row);
     void showCurrentChannel(int row);

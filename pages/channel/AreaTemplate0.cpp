@@ -89,8 +89,7 @@ void AreaTemplate0::pushButtonComment_clicked()
         return;
     }
     AreaCommentDlg dialog(this);
-    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog.firmwareVersion = firmwareVersion;
+    handOver(dialog);
     dialog.pageAreaTable = areaTable();
     dialog.initDlgCtrl();
     Prompts::exec(&dialog);
@@ -104,8 +103,7 @@ void AreaTemplate0::pushButtonSetup_clicked()
     bool saved = false;
     {
         AreaSetupDlg dialog(this);
-        dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-        dialog.firmwareVersion = firmwareVersion;
+        handOver(dialog);
         dialog.pageAreaTable = areaTable();
         dialog.pageSysConfigList = sysConfig();
         dialog.initDlgCtrl();

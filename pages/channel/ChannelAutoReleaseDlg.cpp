@@ -44,32 +44,14 @@ ChannelAutoReleaseDlg::ChannelAutoReleaseDlg(QWidget *parent)
     m_syncSwitch = new QCheckBox(tr("Synchronously Modify Release Switch"), this);
     m_syncType = new QCheckBox(tr("Synchronously Modify Release Time Type"), this);
     m_syncTime = new QCheckBox(tr("Synchronously Modify Release Time"), this);
-    auto *box = new QGroupBox(tr("Modify Auto Release In Current Area"), this);
-    box->setObjectName(QStringLiteral("groupBoxTable"));
     m_table = new MultiListCtrl(15);
-    m_table->setParent(box);
     m_table->setObjectName(QStringLiteral("tableWidgetAutoRelease"));
-    m_table->setColumnCount(5);
-    m_table->setHorizontalHeaderLabels(
-        {tr("Channel NO."), tr("Comment"), tr("Release Enable/Disable"), tr("Time Type"), tr("Time(s/min)")});
-    m_table->setColumnWidth(0, 150);
-    m_table->setColumnWidth(1, 250);
-    m_table->setColumnWidth(2, 250);
-    m_table->setColumnWidth(3, 150);
-    (new QVBoxLayout(box))->addWidget(m_table);
 
     auto *note = new QLabel(tr("When the curtain or air conditioner function is on,the automatic release function "
                                "will not work!"),
                             this);
     note->setObjectName(QStringLiteral("labelNote"));
     note->setPalette(redPalette);
-    auto *save = new QPushButton(tr("Save"), this);
-    save->setObjectName(QStringLiteral("pushButtonOk"));
-    auto *exit = new QPushButton(tr("Exit"), this);
-    exit->setObjectName(QStringLiteral("pushButtonExit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
 
     auto *page = new QVBoxLayout(this);
     page->setSpacing(20);
@@ -77,12 +59,13 @@ ChannelAutoReleaseDlg::ChannelAutoReleaseDlg(QWidget *parent)
     page->addWidget(m_syncSwitch);
     page->addWidget(m_syncType);
     page->addWidget(m_syncTime);
-    page->addWidget(box, 1);
+    page->addWidget(tableBox(tr("Modify Auto Release In Current Area"), m_table,
+                             {tr("Channel NO."), tr("Comment"), tr("Release Enable/Disable"), tr("Time Type"),
+                              tr("Time(s/min)")},
+                             {150, 250, 250, 150}),
+                    1);
     page->addWidget(note);
-    page->addLayout(buttons);
-
-    connect(save, &QPushButton::clicked, this, &ChannelAutoReleaseDlg::pushButtonOk_clicked);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    page->addLayout(saveExitRow());
     connect(m_table, &QTableWidget::itemClicked, this, &ChannelAutoReleaseDlg::autoReleaseTableWidgetItemClicked);
     connect(m_table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &ChannelAutoReleaseDlg::cellWidgetComboBoxCurrentIndexChanged);
@@ -142,13 +125,9 @@ void ChannelAutoReleaseDlg::openTypeAndTime(int row)
 
 void ChannelAutoReleaseDlg::autoReleaseTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item)
+    const int row = moveEditRow(m_table, item);
+    if (row < 0)
         return;
-    const int row = item->row();
-    if (row == m_table->editRow)
-        return;
-    if (m_table->editRow != -1)
-        m_table->destroyFullRow(m_table->editRow);
     m_table->createCellWidget(row, SwitchColumn, MultiListCtrl::WidgetComboBox);
     m_table->addItems(SwitchColumn, {tr("Disable"), tr("Enable")});
     m_table->autoSetCurrentIndex(row, SwitchColumn);

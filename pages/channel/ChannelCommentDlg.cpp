@@ -34,34 +34,18 @@ ChannelCommentDlg::ChannelCommentDlg(QWidget *parent)
     setWindowTitle(tr("Channel Comment"));
     m_sync = new QCheckBox(tr("Synchronously Modify Room"), this);
     m_sync->setObjectName(QStringLiteral("checkBoxSynchronously"));
-    auto *box = new QGroupBox(tr("Modify Channel Comment"), this);
-    box->setObjectName(QStringLiteral("groupBoxTable"));
     m_table = new MultiListCtrl(15);
-    m_table->setParent(box);
     m_table->setObjectName(QStringLiteral("tableWidgetChannelComment"));
-    m_table->setColumnCount(3);
-    m_table->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), tr("Room")});
-    m_table->setColumnWidth(0, 150);
-    m_table->setColumnWidth(1, 650);
-    (new QVBoxLayout(box))->addWidget(m_table);
-
-    auto *save = new QPushButton(tr("Save"), this);
-    save->setObjectName(QStringLiteral("pushButtonOk"));
-    auto *exit = new QPushButton(tr("Exit"), this);
-    exit->setObjectName(QStringLiteral("pushButtonExit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
 
     auto *page = new QVBoxLayout(this);
     page->setSpacing(20);
     page->addWidget(createHeader(tr("Current Area:")));
     page->addWidget(m_sync);
-    page->addWidget(box, 1);
-    page->addLayout(buttons);
+    page->addWidget(tableBox(tr("Modify Channel Comment"), m_table, {tr("Channel NO."), tr("Comment"), tr("Room")},
+                             {150, 650}),
+                    1);
+    page->addLayout(saveExitRow());
 
-    connect(save, &QPushButton::clicked, this, &ChannelCommentDlg::pushButtonOk_clicked);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_table, &QTableWidget::itemClicked, this, &ChannelCommentDlg::channelCommentTableWidgetItemClicked);
     connect(m_table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             &ChannelCommentDlg::cellWidgetComboBoxCurrentIndexChanged);
@@ -106,13 +90,9 @@ int ChannelCommentDlg::roomOf(int row) const
 
 void ChannelCommentDlg::channelCommentTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item)
+    const int row = moveEditRow(m_table, item);
+    if (row < 0)
         return;
-    const int row = item->row();
-    if (row == m_table->editRow)
-        return;
-    if (m_table->editRow != -1)
-        m_table->destroyFullRow(m_table->editRow);
 
     m_table->setCellWidgetData(CommentColumn, false, 0, 0, QString(), kRemarkBytes, QString(), 0, 0, 0, 0, 0, 0, false);
     m_table->createCellWidget(row, CommentColumn, MultiListCtrl::WidgetLineEdit);

@@ -1,6 +1,7 @@
 #include "ChannelPageBase.h"
 
 #include "ChannelCommentDlg.h"
+#include "ChannelTestDlg.h"
 #include "ModuleAreaReader.h"
 #include "records/ChannelSettingRecords.h"
 
@@ -141,8 +142,7 @@ void ChannelPageBase::pushButtonComment_clicked()
         return;
     {
         ChannelCommentDlg dialog(this);
-        dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-        dialog.firmwareVersion = firmwareVersion;
+        handOver(dialog);
         dialog.pageChannelTable = channelTable();
         dialog.currentArea = currentAreaText();
         dialog.initDlgCtrl();
@@ -151,10 +151,19 @@ void ChannelPageBase::pushButtonComment_clicked()
     showCurrentChannel(currentChannelRow());
 }
 
+void ChannelPageBase::pushButtonTest_clicked()
+{
+    if (!channelGuard())
+        return;
+    ChannelTestDlg dialog(this);
+    handOver(dialog);
+    dialog.initDlgCtrl();
+    Prompts::exec(&dialog);
+}
+
 void ChannelPageBase::runDialog(ChannelSettingDlg *dialog, Setting written, Setting other)
 {
-    dialog->setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog->firmwareVersion = firmwareVersion;
+    handOver(*dialog);
     dialog->pageChannelTable = channelTable();
     dialog->currentArea = currentAreaText();
     dialog->pageList = settingList(written);

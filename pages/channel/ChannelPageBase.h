@@ -27,6 +27,7 @@ public:
 public slots:
     void channelTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     virtual void pushButtonComment_clicked();
+    void pushButtonTest_clicked();
 
 protected:
     struct Settings {

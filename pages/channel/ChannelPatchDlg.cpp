@@ -53,33 +53,18 @@ ChannelPatchDlg::ChannelPatchDlg(QWidget *parent)
 
     m_sync = new QCheckBox(tr("Synchronously Modify Channel No"), this);
     m_sync->setObjectName(QStringLiteral("checkBoxSynchronously"));
-    auto *box = new QGroupBox(tr("Modify Patch"), this);
     m_table = new MultiListCtrl(2);
-    m_table->setParent(box);
     m_table->setObjectName(QStringLiteral("tableWidgetPatch"));
-    m_table->setColumnCount(2);
-    m_table->setHorizontalHeaderLabels({tr("Dimmer NO"), tr("Channel NO")});
-    m_table->setColumnWidth(0, 150);
-    (new QVBoxLayout(box))->addWidget(m_table);
-
     auto *initialize = new QPushButton(tr("Initialize"), this);
     initialize->setObjectName(QStringLiteral("pushButtonInitialize"));
-    auto *save = new QPushButton(tr("Save"), this);
-    save->setObjectName(QStringLiteral("pushButtonOk"));
-    auto *exit = new QPushButton(tr("Exit"), this);
-    exit->setObjectName(QStringLiteral("pushButtonExit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(initialize);
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
 
     auto *page = new QVBoxLayout(this);
     page->setSpacing(20);
     page->addWidget(createHeader(tr("Current Area:")));
     page->addLayout(range);
     page->addWidget(m_sync);
-    page->addWidget(box, 1);
-    page->addLayout(buttons);
+    page->addWidget(tableBox(tr("Modify Patch"), m_table, {tr("Dimmer NO"), tr("Channel NO")}, {150}), 1);
+    page->addLayout(saveExitRow({initialize}));
 
     for (ThreadLineEdit *edit : {m_first, m_last}) {
         connect(edit, &QLineEdit::textChanged, this, &ChannelPatchDlg::textChanged);
@@ -87,8 +72,6 @@ ChannelPatchDlg::ChannelPatchDlg(QWidget *parent)
     }
     connect(confirm, &QPushButton::clicked, this, &ChannelPatchDlg::pushButtonConfirm_clicked);
     connect(initialize, &QPushButton::clicked, this, &ChannelPatchDlg::pushButtonInitialize_clicked);
-    connect(save, &QPushButton::clicked, this, &ChannelPatchDlg::pushButtonOk_clicked);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_table, &QTableWidget::itemClicked, this, &ChannelPatchDlg::patchTableWidgetItemClicked);
     connect(m_table, &MultiListCtrl::cellWidgetTextChanged, this, &ChannelPatchDlg::cellWidgetTextChanged);
 }
@@ -152,12 +135,11 @@ void ChannelPatchDlg::pushButtonConfirm_clicked()
 
 void ChannelPatchDlg::patchTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() == m_table->editRow)
+    const int row = moveEditRow(m_table, item);
+    if (row < 0)
         return;
-    if (m_table->editRow != -1)
-        m_table->destroyFullRow(m_table->editRow);
     m_table->setCellWidgetData(1, false, 0, Channels, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, false);
-    m_table->createCellWidget(item->row(), 1, MultiListCtrl::WidgetLineEdit);
+    m_table->createCellWidget(row, 1, MultiListCtrl::WidgetLineEdit);
 }
 
 void ChannelPatchDlg::cellWidgetTextChanged(int column, const QString &text)

@@ -30,34 +30,17 @@ ChannelSettingDlg::ChannelSettingDlg(const char *className, QWidget *parent, con
     setWindowTitle(texts.title);
     m_sync = new QCheckBox(texts.syncText, this);
     m_sync->setObjectName(QStringLiteral("checkBoxSynchronously"));
-    auto *box = new QGroupBox(texts.groupTitle, this);
-    box->setObjectName(QStringLiteral("groupBoxTable"));
     m_table = new MultiListCtrl(15);
-    m_table->setParent(box);
     m_table->setObjectName(QStringLiteral("tableWidgetSetting"));
-    m_table->setColumnCount(3);
-    m_table->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), texts.valueHeader});
-    m_table->setColumnWidth(0, 150);
-    m_table->setColumnWidth(1, 250);
-    (new QVBoxLayout(box))->addWidget(m_table);
-
-    auto *save = new QPushButton(tr("Save"), this);
-    save->setObjectName(QStringLiteral("pushButtonOk"));
-    auto *exit = new QPushButton(tr("Exit"), this);
-    exit->setObjectName(QStringLiteral("pushButtonExit"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(save);
-    buttons->addWidget(exit);
 
     auto *page = new QVBoxLayout(this);
     page->setSpacing(20);
     page->addWidget(createHeader(tr("Current Area:")));
     page->addWidget(m_sync);
-    page->addWidget(box, 1);
-    page->addLayout(buttons);
+    page->addWidget(tableBox(texts.groupTitle, m_table, {tr("Channel NO."), tr("Comment"), texts.valueHeader}, {150, 250}),
+                    1);
+    page->addLayout(saveExitRow());
 
-    connect(save, &QPushButton::clicked, this, &ChannelSettingDlg::pushButtonOk_clicked);
-    connect(exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_table, &QTableWidget::itemClicked, this, &ChannelSettingDlg::tableWidgetItemClicked);
     connect(m_table, &MultiListCtrl::cellWidgetComboBoxCurrentIndexChanged, this,
             [this](int column, int) { editorValueChanged(column, m_table->getCurrentText(column)); });
@@ -101,13 +84,9 @@ QString ChannelSettingDlg::checkRows(const QList<QPair<int, QString>> &, const Q
 
 void ChannelSettingDlg::tableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item)
+    const int row = moveEditRow(m_table, item);
+    if (row < 0)
         return;
-    const int row = item->row();
-    if (row == m_table->editRow)
-        return;
-    if (m_table->editRow != -1)
-        m_table->destroyFullRow(m_table->editRow);
     openEditor(row);
 }
 

@@ -3,7 +3,6 @@
 #include "Channel8LimitDlg.h"
 #include "ChannelAutoReleaseDlg.h"
 #include "ChannelHelpTexts.h"
-#include "ChannelTestDlg.h"
 #include "records/ChannelSettingRecords.h"
 
 #include "core/Prompts.h"
@@ -40,7 +39,7 @@ ChannelTemplate0::ChannelTemplate0(QWidget *parent)
                   static_cast<Slot>(&ChannelTemplate0::pushButtonDelaySwitchOn_clicked));
     addPageButton(tr("Protection Delay"), "pushButtonDelayProtection",
                   static_cast<Slot>(&ChannelTemplate0::pushButtonDelayProtection_clicked));
-    addPageButton(tr("Test..."), "pushButtonTest", static_cast<Slot>(&ChannelTemplate0::pushButtonTest_clicked));
+    addPageButton(tr("Test..."), "pushButtonTest", &ChannelPageBase::pushButtonTest_clicked);
     addPageButton(tr("Auto Release"), "pushButtonAutoRelease",
                   static_cast<Slot>(&ChannelTemplate0::pushButtonAutoRelease_clicked))->hide();
     connect(channelTable(), &QTableWidget::itemDoubleClicked, this,
@@ -123,8 +122,7 @@ void ChannelTemplate0::pushButtonChannel8Limit_clicked()
         return;
     }
     Channel8LimitDlg dialog(this);
-    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog.firmwareVersion = firmwareVersion;
+    handOver(dialog);
     dialog.initDlgCtrl();
     Prompts::exec(&dialog);
 }
@@ -134,20 +132,9 @@ void ChannelTemplate0::pushButtonAutoRelease_clicked()
     if (!channelGuard())
         return;
     ChannelAutoReleaseDlg dialog(this);
-    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog.firmwareVersion = firmwareVersion;
+    handOver(dialog);
     dialog.currentArea = currentAreaText();
     dialog.initDlgCtrl();
     Prompts::exec(&dialog);
 }
 
-void ChannelTemplate0::pushButtonTest_clicked()
-{
-    if (!channelGuard())
-        return;
-    ChannelTestDlg dialog(this);
-    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog.firmwareVersion = firmwareVersion;
-    dialog.initDlgCtrl();
-    Prompts::exec(&dialog);
-}

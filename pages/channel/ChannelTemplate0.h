@@ -29,5 +29,4 @@ public slots:
     void pushButtonDelaySwitchOn_clicked();
     void pushButtonDelayProtection_clicked();
     void pushButtonAutoRelease_clicked();
-    void pushButtonTest_clicked();
 };

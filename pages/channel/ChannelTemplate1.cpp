@@ -2,7 +2,6 @@
 
 #include "ChannelHelpTexts.h"
 #include "ChannelPatchDlg.h"
-#include "ChannelTestDlg.h"
 
 #include "core/Prompts.h"
 
@@ -33,7 +32,7 @@ ChannelTemplate1::ChannelTemplate1(QWidget *parent)
                   static_cast<Slot>(&ChannelTemplate1::pushButtonLowestLimit_clicked));
     addPageButton(tr("Highest Limit"), "pushButtonHighestLimit",
                   static_cast<Slot>(&ChannelTemplate1::pushButtonHighestLimit_clicked));
-    addPageButton(tr("Test..."), "pushButtonTest", static_cast<Slot>(&ChannelTemplate1::pushButtonTest_clicked));
+    addPageButton(tr("Test..."), "pushButtonTest", &ChannelPageBase::pushButtonTest_clicked);
     addPageButton(tr("Patch..."), "pushButtonPatch", static_cast<Slot>(&ChannelTemplate1::pushButtonPatch_clicked))
         ->hide();
     connect(channelTable(), &QTableWidget::itemDoubleClicked, this,
@@ -79,24 +78,13 @@ void ChannelTemplate1::pushButtonHighestLimit_clicked()
     openSettingDialog<ChannelHigherLimitDlg>(HighestLimit, LowestLimit);
 }
 
-void ChannelTemplate1::pushButtonTest_clicked()
-{
-    if (!channelGuard())
-        return;
-    ChannelTestDlg dialog(this);
-    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog.firmwareVersion = firmwareVersion;
-    dialog.initDlgCtrl();
-    Prompts::exec(&dialog);
-}
 
 void ChannelTemplate1::pushButtonPatch_clicked()
 {
     if (!channelGuard())
         return;
     ChannelPatchDlg dialog(this);
-    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog.firmwareVersion = firmwareVersion;
+    handOver(dialog);
     dialog.currentArea = currentAreaText();
     dialog.initDlgCtrl();
     Prompts::exec(&dialog);

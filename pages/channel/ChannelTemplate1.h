@@ -20,7 +20,6 @@ public slots:
     void pushButtonLoadType_clicked();
     void pushButtonLowestLimit_clicked();
     void pushButtonHighestLimit_clicked();
-    void pushButtonTest_clicked();
     void pushButtonPatch_clicked();
 
 protected:

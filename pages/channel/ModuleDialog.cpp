@@ -1,5 +1,6 @@
 #include "ModuleDialog.h"
 
+#include "controls/MultiListCtrl.h"
 #include "core/Globals.h"
 #include "core/NumericHelpers.h"
 #include "core/Prompts.h"
@@ -9,6 +10,10 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QLabel>
 
 ModuleDialog::ModuleDialog(const char *className, QWidget *parent)
@@ -59,6 +64,45 @@ void ModuleDialog::fillHeader(const QString &extraValue)
     m_values[3]->setText(remark);
     if (m_values[4])
         m_values[4]->setText(extraValue);
+}
+
+QGroupBox *ModuleDialog::tableBox(const QString &title, QTableWidget *table, const QStringList &headers,
+                                  const QList<int> &widths)
+{
+    auto *box = new QGroupBox(title, this);
+    box->setObjectName(QStringLiteral("groupBoxTable"));
+    table->setParent(box);
+    table->setColumnCount(headers.size());
+    table->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < widths.size(); ++c)
+        table->setColumnWidth(c, widths.at(c));
+    (new QVBoxLayout(box))->addWidget(table);
+    return box;
+}
+
+int ModuleDialog::moveEditRow(MultiListCtrl *table, QTableWidgetItem *item)
+{
+    if (!item || item->row() == table->editRow)
+        return -1;
+    if (table->editRow != -1)
+        table->destroyFullRow(table->editRow);
+    return item->row();
+}
+
+QHBoxLayout *ModuleDialog::saveExitRow(const QList<QPushButton *> &before)
+{
+    auto *save = new QPushButton(tr("Save"), this);
+    save->setObjectName(QStringLiteral("pushButtonOk"));
+    auto *exit = new QPushButton(tr("Exit"), this);
+    exit->setObjectName(QStringLiteral("pushButtonExit"));
+    connect(save, &QPushButton::clicked, this, [this] { startSave(); });
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    auto *row = new QHBoxLayout;
+    for (QPushButton *button : before)
+        row->addWidget(button);
+    row->addWidget(save);
+    row->addWidget(exit);
+    return row;
 }
 
 void ModuleDialog::closeEvent(QCloseEvent *event)

@@ -4,6 +4,11 @@
 
 class QCloseEvent;
 class QGroupBox;
+class MultiListCtrl;
+class QHBoxLayout;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
 class ThreadLabel;
 
 // The frame of the modal dialogs an output module's pages open: the
@@ -24,6 +29,16 @@ protected:
     QGroupBox *createHeader(const QString &extraCaption = QString());
     // GUI: fills the header from the device identity and tbl_online.
     void fillHeader(const QString &extraValue = QString());
+    // A group box around a table (the table's columns: headers, widths of
+    // all but the last).
+    QGroupBox *tableBox(const QString &title, QTableWidget *table, const QStringList &headers,
+                        const QList<int> &widths);
+    // A click on a row of a table with one edited row: closes the open
+    // editors into their cells and returns the row to edit, or -1 when the
+    // clicked row is the edited one.
+    static int moveEditRow(MultiListCtrl *table, QTableWidgetItem *item);
+    // The row of the given buttons, then "Save" (startSave) and "Exit".
+    QHBoxLayout *saveExitRow(const QList<QPushButton *> &before = {});
 
     // Unsaved edits that closing would drop.
     virtual bool hasUnsavedChanges() const = 0;

@@ -5,14 +5,18 @@
 // pointed at it, and a prompt handler that answers questions as told and
 // lets a test act inside a dialog's run.
 #include "generalpages/PagesHarness.h"
+#include "worker/WorkerTestSeams.h"
 
+#include "core/MyDialog.h"
 #include "core/Prompts.h"
 #include "core/ThreadTableWidget.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QTableWidget>
 
 #include <functional>
+#include <memory>
 
 namespace chtest {
 
@@ -95,5 +99,72 @@ inline QList<QByteArray> framesOf(const QList<QByteArray> &frames, quint16 op)
             out << f;
     return out;
 }
+
+// What every page test holds: the simulator, the page under test, the
+// messages it and its dialogs showed, and the prompt and sound seams.
+template<typename PageBase>
+class PageFixture
+{
+protected:
+    // New seams and an empty message list (each test function).
+    void resetSeams()
+    {
+        m_messages.clear();
+        m_prompts = std::make_unique<AnsweringPrompts>();
+        m_sound = std::make_unique<RecordingSound>();
+    }
+
+    // A shown page of a device of subnet 1; read: its first read done.
+    template<typename Page>
+    Page *openPage(int device, int type, bool read)
+    {
+        auto *page = new Page;
+        m_page.reset(page);
+        page->setDeviceInfo(1, device, type, QStringLiteral("1-%1-VOQ").arg(device), QStringLiteral("VOQ"), QString());
+        m_messages.watch(page);
+        page->resize(1280, 728);
+        page->show();
+        if (read) {
+            page->refresh();
+            waitIdle(page);
+        }
+        return page;
+    }
+
+    void finish()
+    {
+        if (m_page)
+            waitIdle(m_page.get());
+        m_page.reset();
+        m_prompts.reset();
+        m_sim.settle();
+    }
+
+    // Clicks the button that opens a dialog and, inside the dialog's run,
+    // waits for its first task, runs `inside`, then closes it dropping
+    // unsaved changes.
+    template<typename Dialog>
+    void runDialog(QAbstractButton *button, const std::function<void(Dialog *)> &inside)
+    {
+        m_prompts->onExec = [&](QDialog *d) {
+            auto *dialog = qobject_cast<Dialog *>(d);
+            m_messages.watch(dialog);
+            QTRY_VERIFY(!dialog->threadRunning());
+            QTest::qWait(30);
+            inside(dialog);
+            m_prompts->answer = QMessageBox::No;
+            dialog->close();
+        };
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(m_prompts->runs, 1);
+    }
+
+    Sim m_sim;
+    std::unique_ptr<PageBase> m_page;
+    Messages m_messages;
+    std::unique_ptr<AnsweringPrompts> m_prompts;
+    std::unique_ptr<RecordingSound> m_sound;
+};
 
 } // namespace chtest

@@ -59,7 +59,7 @@ void tick(QListWidget *list, const QString &channel)
 }
 } // namespace
 
-class TestAreaPage : public QObject
+class TestAreaPage : public QObject, public PageFixture<AreaTemplate0>
 {
     Q_OBJECT
 private slots:
@@ -85,11 +85,6 @@ private:
     AreaTemplate0 *open(int device, int type);
     void read();
 
-    Sim m_sim;
-    std::unique_ptr<AreaTemplate0> m_page;
-    Messages m_messages;
-    std::unique_ptr<AnsweringPrompts> m_prompts;
-    std::unique_ptr<RecordingSound> m_sound;
 };
 
 void TestAreaPage::initTestCase()
@@ -106,28 +101,17 @@ void TestAreaPage::init()
     m_sim.setMemory(1, kRelay, moduleMemory());
     gl_sqlite3db.execDML(QStringLiteral("delete from tbl_project_area"));
     m_sim.clearLog();
-    m_messages.clear();
-    m_prompts = std::make_unique<AnsweringPrompts>();
-    m_sound = std::make_unique<RecordingSound>();
+    resetSeams();
 }
 
 void TestAreaPage::cleanup()
 {
-    if (m_page)
-        waitIdle(m_page.get());
-    m_page.reset();
-    m_prompts.reset();
-    m_sim.settle();
+    finish();
 }
 
 AreaTemplate0 *TestAreaPage::open(int device, int type)
 {
-    m_page = std::make_unique<AreaTemplate0>();
-    m_page->setDeviceInfo(1, device, type, QStringLiteral("1-%1-VOQ").arg(device), QStringLiteral("VOQ"), QString());
-    m_messages.watch(m_page.get());
-    m_page->resize(1280, 728);
-    m_page->show();
-    return m_page.get();
+    return openPage<AreaTemplate0>(device, type, false);
 }
 
 void TestAreaPage::read()

@@ -56,7 +56,7 @@ void save(ChannelAutoReleaseDlg *dialog)
 }
 } // namespace
 
-class TestAutoRelease : public QObject
+class TestAutoRelease : public QObject, public PageFixture<ChannelTemplate0>
 {
     Q_OBJECT
 private slots:
@@ -74,11 +74,6 @@ private slots:
 private:
     void run(const std::function<void(ChannelAutoReleaseDlg *)> &inside);
 
-    Sim m_sim;
-    std::unique_ptr<ChannelTemplate0> m_page;
-    Messages m_messages;
-    std::unique_ptr<AnsweringPrompts> m_prompts;
-    std::unique_ptr<RecordingSound> m_sound;
 };
 
 void TestAutoRelease::initTestCase()
@@ -91,41 +86,19 @@ void TestAutoRelease::init()
 {
     m_sim.clearFaults();
     m_sim.setMemory(1, kModule, moduleMemory());
-    m_messages.clear();
-    m_prompts = std::make_unique<AnsweringPrompts>();
-    m_sound = std::make_unique<RecordingSound>();
-    m_page = std::make_unique<ChannelTemplate0>();
-    m_page->setDeviceInfo(1, kModule, 7098, QStringLiteral("1-80-VOQ"), QStringLiteral("VOQ"), QString());
-    m_page->resize(1280, 728);
-    m_page->show();
-    m_page->refresh();
-    waitIdle(m_page.get());
+    resetSeams();
+    openPage<ChannelTemplate0>(kModule, 7098, true);
     m_sim.clearLog();
 }
 
 void TestAutoRelease::cleanup()
 {
-    if (m_page)
-        waitIdle(m_page.get());
-    m_page.reset();
-    m_prompts.reset();
-    m_sim.settle();
+    finish();
 }
 
 void TestAutoRelease::run(const std::function<void(ChannelAutoReleaseDlg *)> &inside)
 {
-    m_prompts->onExec = [&](QDialog *d) {
-        auto *dialog = qobject_cast<ChannelAutoReleaseDlg *>(d);
-        m_messages.watch(dialog);
-        QTRY_VERIFY(!dialog->threadRunning());
-        QTest::qWait(20);
-        inside(dialog);
-        m_prompts->answer = QMessageBox::No;
-        dialog->close();
-    };
-    QVERIFY(m_page->button("pushButtonAutoRelease")->isVisible());
-    QTest::mouseClick(m_page->button("pushButtonAutoRelease"), Qt::LeftButton);
-    QCOMPARE(m_prompts->runs, 1);
+    runDialog<ChannelAutoReleaseDlg>(m_page->button("pushButtonAutoRelease"), inside);
 }
 
 void TestAutoRelease::showsTheTimeCodes_data()

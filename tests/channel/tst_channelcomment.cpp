@@ -63,7 +63,7 @@ QStringList lights()
 }
 } // namespace
 
-class TestChannelComment : public QObject
+class TestChannelComment : public QObject, public PageFixture<ChannelPageBase>
 {
     Q_OBJECT
 private slots:
@@ -83,11 +83,6 @@ private:
     Page *open(int type);
     void save(ChannelCommentDlg *dialog);
 
-    Sim m_sim;
-    std::unique_ptr<ChannelPageBase> m_page;
-    Messages m_messages;
-    std::unique_ptr<AnsweringPrompts> m_prompts;
-    std::unique_ptr<RecordingSound> m_sound;
 };
 
 void TestChannelComment::initTestCase()
@@ -105,32 +100,19 @@ void TestChannelComment::init()
     exec(QStringLiteral("insert into tbl_project_room(room_id,display_type,icon_name,room_name) values(1,0,'r','Kitchen')"));
     exec(QStringLiteral("insert into tbl_project_room(room_id,display_type,icon_name,room_name) values(2,0,'r','Bed')"));
     m_sim.clearLog();
-    m_messages.clear();
-    m_prompts = std::make_unique<AnsweringPrompts>();
-    m_sound = std::make_unique<RecordingSound>();
+    resetSeams();
 }
 
 void TestChannelComment::cleanup()
 {
-    if (m_page)
-        waitIdle(m_page.get());
-    m_page.reset();
-    m_prompts.reset();
-    m_sim.settle();
+    finish();
 }
 
 template<typename Page>
 Page *TestChannelComment::open(int type)
 {
     m_sim.command({{"cmd", "set"}, {"device", QJsonArray{1, kModule}}, {"values", QJsonObject{{"type", type}}}});
-    auto *page = new Page;
-    m_page.reset(page);
-    page->setDeviceInfo(1, kModule, type, QStringLiteral("1-%1-VOQ").arg(kModule), QStringLiteral("VOQ"), QString());
-    m_messages.watch(page);
-    page->resize(1280, 728);
-    page->show();
-    page->refresh();
-    waitIdle(page);
+    Page *page = openPage<Page>(kModule, type, true);
     m_sim.clearLog();
     return page;
 }

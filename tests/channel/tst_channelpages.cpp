@@ -70,7 +70,7 @@ void saveAndWait(ChannelSettingDlg *dialog)
 }
 } // namespace
 
-class TestChannelPages : public QObject
+class TestChannelPages : public QObject, public PageFixture<ChannelPageBase>
 {
     Q_OBJECT
 private slots:
@@ -102,11 +102,6 @@ private:
     Page *open(int type, const char *firmware);
     void read();
 
-    Sim m_sim;
-    std::unique_ptr<ChannelPageBase> m_page;
-    Messages m_messages;
-    std::unique_ptr<AnsweringPrompts> m_prompts;
-    std::unique_ptr<RecordingSound> m_sound;
 };
 
 void TestChannelPages::initTestCase()
@@ -121,18 +116,12 @@ void TestChannelPages::init()
     m_sim.setMemory(1, kModule, relayMemory());
     setConfig(QStringLiteral("voq_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("0"));
     m_sim.clearLog();
-    m_messages.clear();
-    m_prompts = std::make_unique<AnsweringPrompts>();
-    m_sound = std::make_unique<RecordingSound>();
+    resetSeams();
 }
 
 void TestChannelPages::cleanup()
 {
-    if (m_page)
-        waitIdle(m_page.get());
-    m_page.reset();
-    m_prompts.reset();
-    m_sim.settle();
+    finish();
 }
 
 template<typename Page>
@@ -140,13 +129,7 @@ Page *TestChannelPages::open(int type, const char *firmware)
 {
     m_sim.command({{"cmd", "set"}, {"device", QJsonArray{1, kModule}},
                    {"values", QJsonObject{{"type", type}, {"firmware", firmware}}}});
-    auto *page = new Page;
-    m_page.reset(page);
-    page->setDeviceInfo(1, kModule, type, QStringLiteral("1-%1-VOQ").arg(kModule), QStringLiteral("VOQ"), QString());
-    m_messages.watch(page);
-    page->resize(1280, 728);
-    page->show();
-    return page;
+    return openPage<Page>(kModule, type, false);
 }
 
 void TestChannelPages::read()

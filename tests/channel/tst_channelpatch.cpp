@@ -60,7 +60,7 @@ void clickAndWait(ChannelPatchDlg *dialog, const char *button)
 }
 } // namespace
 
-class TestChannelPatch : public QObject
+class TestChannelPatch : public QObject, public PageFixture<ChannelTemplate1>
 {
     Q_OBJECT
 private slots:
@@ -79,11 +79,6 @@ private slots:
 private:
     void run(const std::function<void(ChannelPatchDlg *)> &inside);
 
-    Sim m_sim;
-    std::unique_ptr<ChannelTemplate1> m_page;
-    Messages m_messages;
-    std::unique_ptr<AnsweringPrompts> m_prompts;
-    std::unique_ptr<RecordingSound> m_sound;
 };
 
 void TestChannelPatch::initTestCase()
@@ -96,41 +91,19 @@ void TestChannelPatch::init()
 {
     m_sim.clearFaults();
     m_sim.setMemory(1, kModule, moduleMemory());
-    m_messages.clear();
-    m_prompts = std::make_unique<AnsweringPrompts>();
-    m_sound = std::make_unique<RecordingSound>();
-    m_page = std::make_unique<ChannelTemplate1>();
-    m_page->setDeviceInfo(1, kModule, 32, QStringLiteral("1-90-VOQ"), QStringLiteral("VOQ"), QString());
-    m_page->resize(1280, 728);
-    m_page->show();
-    m_page->refresh();
-    waitIdle(m_page.get());
+    resetSeams();
+    openPage<ChannelTemplate1>(kModule, 32, true);
     m_sim.clearLog();
 }
 
 void TestChannelPatch::cleanup()
 {
-    if (m_page)
-        waitIdle(m_page.get());
-    m_page.reset();
-    m_prompts.reset();
-    m_sim.settle();
+    finish();
 }
 
 void TestChannelPatch::run(const std::function<void(ChannelPatchDlg *)> &inside)
 {
-    m_prompts->onExec = [&](QDialog *d) {
-        auto *dialog = qobject_cast<ChannelPatchDlg *>(d);
-        m_messages.watch(dialog);
-        QTRY_VERIFY(!dialog->threadRunning());
-        QTest::qWait(30);
-        inside(dialog);
-        m_prompts->answer = QMessageBox::No;
-        dialog->close();
-    };
-    QVERIFY(m_page->button("pushButtonPatch")->isVisible());
-    QTest::mouseClick(m_page->button("pushButtonPatch"), Qt::LeftButton);
-    QCOMPARE(m_prompts->runs, 1);
+    runDialog<ChannelPatchDlg>(m_page->button("pushButtonPatch"), inside);
 }
 
 void TestChannelPatch::readsAndListsARange()

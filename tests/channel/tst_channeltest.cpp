@@ -67,7 +67,7 @@ void idle(ChannelTestDlg *dialog)
 }
 } // namespace
 
-class TestChannelTest : public QObject
+class TestChannelTest : public QObject, public PageFixture<ChannelTemplate0>
 {
     Q_OBJECT
 private slots:
@@ -85,11 +85,6 @@ private:
     void run(const std::function<void(ChannelTestDlg *)> &inside);
     QStringList levels();
 
-    Sim m_sim;
-    std::unique_ptr<ChannelTemplate0> m_page;
-    Messages m_messages;
-    std::unique_ptr<AnsweringPrompts> m_prompts;
-    std::unique_ptr<RecordingSound> m_sound;
 };
 
 void TestChannelTest::initTestCase()
@@ -105,25 +100,14 @@ void TestChannelTest::init()
 {
     m_sim.clearFaults();
     m_sim.setMemory(1, kModule, moduleMemory());
-    m_messages.clear();
-    m_prompts = std::make_unique<AnsweringPrompts>();
-    m_sound = std::make_unique<RecordingSound>();
-    m_page = std::make_unique<ChannelTemplate0>();
-    m_page->setDeviceInfo(1, kModule, 428, QStringLiteral("1-95-VOQ"), QStringLiteral("VOQ"), QString());
-    m_page->resize(1280, 728);
-    m_page->show();
-    m_page->refresh();
-    waitIdle(m_page.get());
+    resetSeams();
+    openPage<ChannelTemplate0>(kModule, 428, true);
     m_sim.clearLog();
 }
 
 void TestChannelTest::cleanup()
 {
-    if (m_page)
-        waitIdle(m_page.get());
-    m_page.reset();
-    m_prompts.reset();
-    m_sim.settle();
+    finish();
 }
 
 QStringList TestChannelTest::levels()
@@ -137,15 +121,7 @@ QStringList TestChannelTest::levels()
 
 void TestChannelTest::run(const std::function<void(ChannelTestDlg *)> &inside)
 {
-    m_prompts->onExec = [&](QDialog *d) {
-        auto *dialog = qobject_cast<ChannelTestDlg *>(d);
-        m_messages.watch(dialog);
-        idle(dialog);
-        inside(dialog);
-        dialog->close();
-    };
-    QTest::mouseClick(m_page->button("pushButtonTest"), Qt::LeftButton);
-    QCOMPARE(m_prompts->runs, 1);
+    runDialog<ChannelTestDlg>(m_page->button("pushButtonTest"), inside);
 }
 
 void TestChannelTest::settingsAndFields()

@@ -20,14 +20,6 @@
         <translation>Σχόλιο</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Έξοδος</translation>
-    </message>
-    <message>
         <source>Save the %1th Comment(Time Out)!</source>
         <translation>Αποθήκευση του σχολίου %1 (λήξη χρόνου)!</translation>
     </message>
@@ -411,14 +403,6 @@
         <translation>Όταν είναι ενεργή η λειτουργία κουρτίνας ή κλιματιστικού, η αυτόματη απελευθέρωση δεν λειτουργεί!</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Έξοδος</translation>
-    </message>
-    <message>
         <source>Current Area:</source>
         <translation>Τρέχουσα περιοχή:</translation>
     </message>
@@ -480,14 +464,6 @@
     <message>
         <source>Room</source>
         <translation>Δωμάτιο</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>Current Area:</source>
@@ -660,14 +636,6 @@
         <translation>Αρχικοποίηση</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Έξοδος</translation>
-    </message>
-    <message>
         <source>Current Area:</source>
         <translation>Τρέχουσα περιοχή:</translation>
     </message>
@@ -744,14 +712,6 @@
     <message>
         <source>Comment</source>
         <translation>Σχόλιο</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Αποθήκευση</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Έξοδος</translation>
     </message>
     <message>
         <source>Current Area:</source>
@@ -1027,6 +987,14 @@
     <message>
         <source>The data has been changed,do you want to save it?</source>
         <translation>Τα δεδομένα άλλαξαν, θέλετε να τα αποθηκεύσετε;</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
     </message>
 </context>
 </TS>

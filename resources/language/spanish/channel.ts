@@ -20,14 +20,6 @@
         <translation>Comentario</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Save the %1th Comment(Time Out)!</source>
         <translation>¡Guardar el comentario %1 (tiempo agotado)!</translation>
     </message>
@@ -411,14 +403,6 @@
         <translation>¡Cuando la función de cortina o de aire acondicionado está activa, la liberación automática no funciona!</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Current Area:</source>
         <translation>Área actual:</translation>
     </message>
@@ -480,14 +464,6 @@
     <message>
         <source>Room</source>
         <translation>Habitación</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
     <message>
         <source>Current Area:</source>
@@ -660,14 +636,6 @@
         <translation>Inicializar</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
         <source>Current Area:</source>
         <translation>Área actual:</translation>
     </message>
@@ -744,14 +712,6 @@
     <message>
         <source>Comment</source>
         <translation>Comentario</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
     <message>
         <source>Current Area:</source>
@@ -1027,6 +987,14 @@
     <message>
         <source>The data has been changed,do you want to save it?</source>
         <translation>Los datos han cambiado, ¿desea guardarlos?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
     </message>
 </context>
 </TS>
