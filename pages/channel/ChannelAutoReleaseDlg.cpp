@@ -224,7 +224,7 @@ bool ChannelAutoReleaseDlg::getAutoRelease()
         const int channel = i + 1;
         QString remark;
         if (!reader.readChannelRemark(channel, remark)) {
-            emit signalsMessage(QString::asprintf("Get %dth Channel Comment (Time Out)!", channel), InfoAudioError);
+            emit signalsMessage(tr("Get %1th Channel Comment (Time Out)!").arg(channel), InfoAudioError);
             return false;
         }
         const AutoReleaseRecords::Channel &c = channels.at(i);
@@ -252,11 +252,11 @@ void ChannelAutoReleaseDlg::saveAutoRelease()
     const auto reply =
         ModuleRequest::send(subnetId, deviceId, MuxOp::Setting, AutoReleaseRecords::writeData(channels), 1);
     if (!reply) {
-        emit signalsMessage(QStringLiteral("Save Auto Release Information (Time Out)!"), InfoAudioError);
+        emit signalsMessage(tr("Save Auto Release Information (Time Out)!"), InfoAudioError);
         return;
     }
     if (MuxReply::result(*reply, AutoReleaseRecords::WriteSelector) != MuxReply::Result::Ok) {
-        emit signalsMessage(QStringLiteral("Failed To Save Auto Release Information!"), InfoAudioError);
+        emit signalsMessage(tr("Failed To Save Auto Release Information!"), InfoAudioError);
         return;
     }
     QMetaObject::invokeMethod(this, [this] { m_dataChanged = false; }, Qt::QueuedConnection);

@@ -152,7 +152,7 @@ void ChannelCommentDlg::pushButtonOk_clicked()
         const QString channel = m_table->item(r, 0) ? m_table->item(r, 0)->text() : QString();
         const QString remark = m_table->item(r, CommentColumn) ? m_table->item(r, CommentColumn)->text() : QString();
         if (roomOf(r) >= 0 && remark.isEmpty()) {
-            emit signalsMessage(QString::asprintf("The comment of channel no.%d can not be empty!", channel.toInt()),
+            emit signalsMessage(tr("The comment of channel no.%1 can not be empty!").arg(channel.toInt()),
                                 InfoAudioError);
             return;
         }
@@ -186,7 +186,7 @@ void ChannelCommentDlg::threadWork()
         if (remark != in.cell(kOld, i, CommentColumn)) {
             const QByteArray data = QByteArray(1, char(quint8(channel))) + utf8Field(remark, kRemarkBytes);
             if (!ModuleRequest::send(subnetId, deviceId, kChannelRemarkWrite, data, 1)) {
-                emit signalsMessage(QString::asprintf("Save the %dth Comment (Time Out)!", channel), InfoAudioError);
+                emit signalsMessage(tr("Save the %1th Comment (Time Out)!").arg(channel), InfoAudioError);
                 return;
             }
             if (pageChannelTable)

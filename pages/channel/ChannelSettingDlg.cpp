@@ -10,6 +10,7 @@
 #include "database/QueryHelpers.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -143,13 +144,13 @@ void ChannelSettingDlg::threadWork()
         data.prepend(char(quint8(m_write.selector)));
     const auto reply = ModuleRequest::send(subnetId, deviceId, m_write.op, data, m_write.selector >= 0 ? 1 : 0);
     if (!reply) {
-        emit signalsMessage(QString::fromLatin1(m_write.timeOut), InfoAudioError);
+        emit signalsMessage(QCoreApplication::translate("ChannelSettingDlg", m_write.timeOut), InfoAudioError);
         return;
     }
     // The result follows the echoed selector, if any.
     const int at = m_write.selector >= 0 ? 1 : 0;
     if (reply->size() <= at || quint8(reply->at(at)) != kSuccess) {
-        emit signalsMessage(QString::fromLatin1(m_write.failure), InfoAudioError);
+        emit signalsMessage(QCoreApplication::translate("ChannelSettingDlg", m_write.failure), InfoAudioError);
         return;
     }
     const int column = pageColumn();
@@ -172,7 +173,8 @@ ChannelLoadTypeDlg::ChannelLoadTypeDlg(QWidget *parent)
     : ChannelSettingDlg("ChannelLoadTypeDlg", parent,
                         {tr("Load Type"), tr("Synchronously Modify Load Type"), tr("Modify Load Type In Current Area"),
                          tr("LoadType")},
-                        {0xF014, -1, "Save Load Type (Time Out)!", "Failed To Save Load Type!"})
+                        {0xF014, -1, QT_TRANSLATE_NOOP("ChannelSettingDlg", "Save Load Type (Time Out)!"),
+                         QT_TRANSLATE_NOOP("ChannelSettingDlg", "Failed To Save Load Type!")})
 {
 }
 
@@ -238,7 +240,7 @@ QString ChannelLimitDlg::checkRows(const QList<QPair<int, QString>> &rows, const
         const int value = row.second.trimmed().toInt();
         const int bound = other.at(channel - 1).trimmed().toInt();
         if (m_lowest ? value > bound : value < bound)
-            return QString::asprintf("channel no %d #minimum value cannot be greater than maximum value", channel);
+            return tr("channel no %1 #minimum value cannot be greater than maximum value").arg(channel);
     }
     return QString();
 }
@@ -247,7 +249,8 @@ ChannelLowerLimitDlg::ChannelLowerLimitDlg(QWidget *parent)
     : ChannelLimitDlg("ChannelLowerLimitDlg", parent,
                       {tr("Lowest Limit"), tr("Synchronously Modify Lowest Limit"),
                        tr("Modify Lowest Limit In Current Area"), tr("Lowest Limit")},
-                      {0xF018, 0, "Save Lowest Limit (Time Out)!", "Failed To Save Lowest Limit!"}, true)
+                      {0xF018, 0, QT_TRANSLATE_NOOP("ChannelSettingDlg", "Save Lowest Limit (Time Out)!"),
+                       QT_TRANSLATE_NOOP("ChannelSettingDlg", "Failed To Save Lowest Limit!")}, true)
 {
 }
 
@@ -255,7 +258,8 @@ ChannelHigherLimitDlg::ChannelHigherLimitDlg(QWidget *parent)
     : ChannelLimitDlg("ChannelHigherLimitDlg", parent,
                       {tr("Highest Limit"), tr("Synchronously Modify Highest Limit"),
                        tr("Modify Highest Limit In Current Area"), tr("Highest Limit")},
-                      {0xF018, 1, "Save Highest Limit (Time Out)!", "Failed To Save Highest Limit!"}, false)
+                      {0xF018, 1, QT_TRANSLATE_NOOP("ChannelSettingDlg", "Save Highest Limit (Time Out)!"),
+                       QT_TRANSLATE_NOOP("ChannelSettingDlg", "Failed To Save Highest Limit!")}, false)
 {
 }
 
@@ -265,7 +269,8 @@ ChannelProtectionDelayDlg::ChannelProtectionDelayDlg(QWidget *parent)
     : ChannelSettingDlg("ChannelProtectionDelayDlg", parent,
                         {tr("Protection Delay"), tr("Synchronously Modify Protection Delay"),
                          tr("Modify Protection Delay In Current Area"), tr("Protection Delay(min)")},
-                        {0xF041, -1, "Save Protection Delay (Time Out)!", "Failed To Save Protection Delay!"})
+                        {0xF041, -1, QT_TRANSLATE_NOOP("ChannelSettingDlg", "Save Protection Delay (Time Out)!"),
+                         QT_TRANSLATE_NOOP("ChannelSettingDlg", "Failed To Save Protection Delay!")})
 {
 }
 
@@ -287,7 +292,8 @@ ChannelSwitchOnDelayDlg::ChannelSwitchOnDelayDlg(QWidget *parent)
     : ChannelSettingDlg("ChannelSwitchOnDelayDlg", parent,
                         {tr("Switch On Delay"), tr("Synchronously Modify Switch On Delay"),
                          tr("Modify Switch On Delay In Current Area"), tr("Switch On Delay(s)")},
-                        {0xF04F, -1, "Save Switch On Delay (Time Out)!", "Failed To Save Switch On Delay!"})
+                        {0xF04F, -1, QT_TRANSLATE_NOOP("ChannelSettingDlg", "Save Switch On Delay (Time Out)!"),
+                         QT_TRANSLATE_NOOP("ChannelSettingDlg", "Failed To Save Switch On Delay!")})
 {
 }
 

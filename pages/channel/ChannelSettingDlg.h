@@ -54,7 +54,7 @@ protected:
     struct Write {
         quint16 op;
         int selector;              // -1: none; else the first data byte (echoed)
-        const char *timeOut;       // shown untranslated
+        const char *timeOut;       // no reply (translated when shown)
         const char *failure;       // result byte not 0xF8
     };
     ChannelSettingDlg(const char *className, QWidget *parent, const Texts &texts, const Write &write);

@@ -430,6 +430,18 @@
         <source>Success!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Get %1th Channel Comment (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Auto Release Information (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Auto Release Information!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChannelCommentDlg</name>
@@ -467,6 +479,14 @@
     </message>
     <message>
         <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comment of channel no.%1 can not be empty!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the %1th Comment (Time Out)!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -529,6 +549,13 @@
     </message>
     <message>
         <source>Modify Highest Limit In Current Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLimitDlg</name>
+    <message>
+        <source>channel no %1 #minimum value cannot be greater than maximum value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -711,6 +738,46 @@
     </message>
     <message>
         <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Load Type (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Load Type!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Lowest Limit (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Lowest Limit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Highest Limit (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Highest Limit!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Protection Delay (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Protection Delay!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Switch On Delay (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Switch On Delay!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -438,6 +438,18 @@
         <source>Success!</source>
         <translation>Επιτυχία!</translation>
     </message>
+    <message>
+        <source>Get %1th Channel Comment (Time Out)!</source>
+        <translation>Ανάγνωση σχολίου καναλιού %1 (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Save Auto Release Information (Time Out)!</source>
+        <translation>Αποθήκευση πληροφοριών αυτόματης απελευθέρωσης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Auto Release Information!</source>
+        <translation>Αποτυχία αποθήκευσης πληροφοριών αυτόματης απελευθέρωσης!</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCommentDlg</name>
@@ -476,6 +488,14 @@
     <message>
         <source>Success!</source>
         <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>The comment of channel no.%1 can not be empty!</source>
+        <translation>Το σχόλιο του καναλιού αρ. %1 δεν μπορεί να είναι κενό!</translation>
+    </message>
+    <message>
+        <source>Save the %1th Comment (Time Out)!</source>
+        <translation>Αποθήκευση του σχολίου %1 (λήξη χρόνου)!</translation>
     </message>
 </context>
 <context>
@@ -538,6 +558,13 @@
     <message>
         <source>Modify Highest Limit In Current Area</source>
         <translation>Τροποποίηση ανώτατου ορίου στην τρέχουσα περιοχή</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLimitDlg</name>
+    <message>
+        <source>channel no %1 #minimum value cannot be greater than maximum value</source>
+        <translation>κανάλι αρ. %1: η ελάχιστη τιμή δεν μπορεί να είναι μεγαλύτερη από τη μέγιστη</translation>
     </message>
 </context>
 <context>
@@ -720,6 +747,46 @@
     <message>
         <source>Success!</source>
         <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>Save Load Type (Time Out)!</source>
+        <translation>Αποθήκευση τύπου φορτίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Load Type!</source>
+        <translation>Αποτυχία αποθήκευσης τύπου φορτίου!</translation>
+    </message>
+    <message>
+        <source>Save Lowest Limit (Time Out)!</source>
+        <translation>Αποθήκευση κατώτατου ορίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Lowest Limit!</source>
+        <translation>Αποτυχία αποθήκευσης του κατώτατου ορίου!</translation>
+    </message>
+    <message>
+        <source>Save Highest Limit (Time Out)!</source>
+        <translation>Αποθήκευση ανώτατου ορίου (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Highest Limit!</source>
+        <translation>Αποτυχία αποθήκευσης του ανώτατου ορίου!</translation>
+    </message>
+    <message>
+        <source>Save Protection Delay (Time Out)!</source>
+        <translation>Αποθήκευση καθυστέρησης προστασίας (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Protection Delay!</source>
+        <translation>Αποτυχία αποθήκευσης καθυστέρησης προστασίας!</translation>
+    </message>
+    <message>
+        <source>Save Switch On Delay (Time Out)!</source>
+        <translation>Αποθήκευση καθυστέρησης ενεργοποίησης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Switch On Delay!</source>
+        <translation>Αποτυχία αποθήκευσης καθυστέρησης ενεργοποίησης!</translation>
     </message>
 </context>
 <context>

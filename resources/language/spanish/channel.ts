@@ -438,6 +438,18 @@
         <source>Success!</source>
         <translation>¡Correcto!</translation>
     </message>
+    <message>
+        <source>Get %1th Channel Comment (Time Out)!</source>
+        <translation>¡Leer comentario del canal %1 (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Save Auto Release Information (Time Out)!</source>
+        <translation>¡Guardar información de liberación automática (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Auto Release Information!</source>
+        <translation>¡No se pudo guardar la información de liberación automática!</translation>
+    </message>
 </context>
 <context>
     <name>ChannelCommentDlg</name>
@@ -476,6 +488,14 @@
     <message>
         <source>Success!</source>
         <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>The comment of channel no.%1 can not be empty!</source>
+        <translation>¡El comentario del canal n.º %1 no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>Save the %1th Comment (Time Out)!</source>
+        <translation>¡Guardar el comentario %1 (tiempo agotado)!</translation>
     </message>
 </context>
 <context>
@@ -538,6 +558,13 @@
     <message>
         <source>Modify Highest Limit In Current Area</source>
         <translation>Modificar límite superior en el área actual</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelLimitDlg</name>
+    <message>
+        <source>channel no %1 #minimum value cannot be greater than maximum value</source>
+        <translation>canal n.º %1: el valor mínimo no puede ser mayor que el valor máximo</translation>
     </message>
 </context>
 <context>
@@ -720,6 +747,46 @@
     <message>
         <source>Success!</source>
         <translation>¡Correcto!</translation>
+    </message>
+    <message>
+        <source>Save Load Type (Time Out)!</source>
+        <translation>¡Guardar tipo de carga (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Load Type!</source>
+        <translation>¡No se pudo guardar el tipo de carga!</translation>
+    </message>
+    <message>
+        <source>Save Lowest Limit (Time Out)!</source>
+        <translation>¡Guardar límite inferior (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Lowest Limit!</source>
+        <translation>¡No se pudo guardar el límite inferior!</translation>
+    </message>
+    <message>
+        <source>Save Highest Limit (Time Out)!</source>
+        <translation>¡Guardar límite superior (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Highest Limit!</source>
+        <translation>¡No se pudo guardar el límite superior!</translation>
+    </message>
+    <message>
+        <source>Save Protection Delay (Time Out)!</source>
+        <translation>¡Guardar retardo de protección (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Protection Delay!</source>
+        <translation>¡No se pudo guardar el retardo de protección!</translation>
+    </message>
+    <message>
+        <source>Save Switch On Delay (Time Out)!</source>
+        <translation>¡Guardar retardo de encendido (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Switch On Delay!</source>
+        <translation>¡No se pudo guardar el retardo de encendido!</translation>
     </message>
 </context>
 <context>
