@@ -3,6 +3,10 @@
 #include "Channel8LimitDlg.h"
 #include "ChannelAutoReleaseDlg.h"
 #include "ChannelHelpTexts.h"
+#include "ChannelLimitDlg.h"
+#include "ChannelLoadTypeDlg.h"
+#include "ChannelProtectionDelayDlg.h"
+#include "ChannelSwitchOnDelayDlg.h"
 #include "records/ChannelSettingRecords.h"
 
 #include "core/Prompts.h"

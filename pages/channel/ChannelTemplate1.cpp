@@ -1,6 +1,8 @@
 #include "ChannelTemplate1.h"
 
 #include "ChannelHelpTexts.h"
+#include "ChannelLimitDlg.h"
+#include "ChannelLoadTypeDlg.h"
 #include "ChannelPatchDlg.h"
 
 #include "core/Prompts.h"
