@@ -170,6 +170,9 @@ void TestChannelTest::loadTestSequence()
         dialog->loadTest();   // the timer's ticks
         dialog->loadTest();
         dialog->loadTest();
+        // The commands go out without waiting for an answer: wait until the
+        // simulator has taken them.
+        QTRY_COMPARE(levels().size(), 4);
         duringTest = levels();
         click(dialog, "pushButtonTurnOff");
         stoppedAfter = !dialog->testTimer()->isActive();
@@ -179,7 +182,7 @@ void TestChannelTest::loadTestSequence()
     QCOMPARE(period, 5000);
     QCOMPARE(duringTest, (QStringList{"3:100", "3:0", "3:100", "3:0"}));
     QVERIFY(stoppedAfter);
-    QCOMPARE(levels(), (QStringList{"3:100", "3:0", "3:100", "3:0", "3:0"}));
+    QTRY_COMPARE(levels(), (QStringList{"3:100", "3:0", "3:100", "3:0", "3:0"}));
     QCOMPARE(lengthOf(framesOf(m_sim.sent(), 0x0031).value(0)), 15);
     QCOMPARE(dataOf(framesOf(m_sim.sent(), 0x0031).value(0)).toHex(), QByteArray("03640000"));
     QCOMPARE(requests(m_sim.sent()).first(), QStringLiteral("f065:"));
@@ -212,7 +215,7 @@ void TestChannelTest::lampsFollowTheModule()
         QTRY_COMPARE(dialog->lampStates().toHex(), QByteArray("0064ff01"));
         afterForeign = dialog->lampStates();
     });
-    QCOMPARE(levels(), QStringList{"1:100"});
+    QTRY_COMPARE(levels(), QStringList{"1:100"});
     QCOMPARE(onOff, QStringLiteral("(OFF)"));
     QCOMPARE(afterForeign.toHex(), QByteArray("0064ff01"));
 }
