@@ -259,7 +259,7 @@ void TestAreaPage::areaPickedDuringReadIsListedAfterIt()
     AreaTemplate0 *page = open(kRelay, 428);
     read();
     // Each channel remark now comes late: the read of area 2 takes a while.
-    m_sim.setFaults(1, kRelay, QJsonObject{{"delay_ms", 40}, {"ops", QJsonArray{0xF00E}}});
+    m_sim.setFaults(1, kRelay, QJsonObject{{"delay_ms", 20}, {"ops", QJsonArray{0xF00E}}});
     page->areaTableWidgetItemClicked(page->areaTable()->item(1, 0));
     QVERIFY(page->threadRunning());
     QCOMPARE(page->currentAreaText(), QStringLiteral("2-Kit"));
