@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QString>
 
+#include "core/records/LevelScale.h"
 #include "core/records/RemarkField.h"
 
 struct tagCOLOR_RGB
@@ -53,15 +54,7 @@ int decimalToByte(const QString &text, unsigned char *out, QChar separator, int 
 
 // letterFilter, utf8Field and utf8FieldText (device text fields): core/records/RemarkField.h
 
-// Device level <-> percentage. Minimum >= maximum gives -(minimum + 1).
-// convertPercent truncates to a whole percentage; percentConvertValue is not
-// rounded (round it with getFloatValue(value, 0)).
-float convertPercent(float level, float minimum, float maximum);
-float percentConvertValue(float percent, float minimum, float maximum);
-
-// Rounds to the given decimals; rounds up only when the dropped fraction
-// exceeds 0.4; negative values are cut toward zero.
-float getFloatValue(float value, int decimals);
+// convertPercent, percentConvertValue, getFloatValue (levels): core/records/LevelScale.h
 
 // Set-point limits of thermostat pages. For the older firmware of some device
 // types the limits come from tbl_temperature_range (0..0 when there is no

@@ -2,6 +2,7 @@
 
 #include "PlaceholderPage.h"
 #include "pages/RadarConfigTemplate0.h"
+#include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 
@@ -13,7 +14,7 @@ namespace {
 // The page lists of the families that have landed.
 QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
 {
-    return {&generalPageFactories(), &zigbeePageFactories()};
+    return {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories()};
 }
 
 // Every page class a tab set names. Until its family lands a class is served

@@ -1,6 +1,7 @@
 // Every listed device type opens with its exact tab titles and page
 // classes, built by the right series; every other type gets one "General"
 // tab. The page registry serves every class the tables and handlers name.
+#include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 #include "TestApp.h"
@@ -416,10 +417,9 @@ void TestTabSets::registryPagesCarryTheirClass()
         QCOMPARE(page->parentWidget(), &parent);
         QCOMPARE(PageRegistry::pageClassOf(page), name);
         bool exists = name == QLatin1String("RadarConfigTemplate0");
-        for (const PageFactoryEntry &landed : generalPageFactories())
-            exists = exists || name == QLatin1String(landed.pageClass);
-        for (const PageFactoryEntry &landed : zigbeePageFactories())
-            exists = exists || name == QLatin1String(landed.pageClass);
+        for (const auto *family : {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories()})
+            for (const PageFactoryEntry &landed : *family)
+                exists = exists || name == QLatin1String(landed.pageClass);
         QCOMPARE(pageRegistry().isPlaceholder(name), !exists);
         QCOMPARE(qobject_cast<PlaceholderPage *>(page) != nullptr, !exists);
         delete page;

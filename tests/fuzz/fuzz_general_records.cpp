@@ -4,7 +4,7 @@
 #include "FuzzInput.h"
 #include "pages/general/records/CurtainRecords.h"
 #include "pages/general/records/DimmingRecords.h"
-#include "pages/general/records/MuxReply.h"
+#include "core/records/MuxReply.h"
 #include "pages/general/records/SettingRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

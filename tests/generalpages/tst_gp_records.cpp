@@ -5,7 +5,7 @@
 // unit, key configuration, bell relay, curtain test frames and type codes.
 #include "pages/general/records/CurtainRecords.h"
 #include "pages/general/records/DimmingRecords.h"
-#include "pages/general/records/MuxReply.h"
+#include "core/records/MuxReply.h"
 #include "pages/general/records/SettingRecords.h"
 
 #include <QtTest>

@@ -13,7 +13,7 @@
 //               unsigned), over-temperature flag, over-current flags of
 //               channels 1 to 4
 
-#include "MuxReply.h"
+#include "core/records/MuxReply.h"
 
 #include <QByteArray>
 #include <QList>

@@ -14,7 +14,7 @@
 //               time in seconds (no result byte)
 //   write       0x9B and the same four bytes; reply 0x9B, result
 
-#include "MuxReply.h"
+#include "core/records/MuxReply.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "MuxReply.h"
+#include "core/records/MuxReply.h"
 
 namespace MuxReply {
 
