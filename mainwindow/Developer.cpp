@@ -351,7 +351,7 @@ void Developer::dataIsComming(quint8 *buf, qint64 length, QHostAddress sender, q
         m_monitor.take(gl_socket, buf, length, sender, port, m_protocolFormat, currentFilter());
     if (!shown)
         return;
-    m_lineCounter = m_lineCounter <= 99998 ? m_lineCounter + 1 : 1;
+    m_lineCounter = BusMonitor::nextLine(m_lineCounter);
     const QString time = QTime::currentTime().toString(tr("hh:mm:ss.zzz"));
     const QString line = QStringLiteral("<pre>")
         + QString::asprintf("<font style='font-size:18px;color:magenta;'>CRC%05d </font>", m_lineCounter)

@@ -47,6 +47,9 @@ public:
     // A raw frame is being joined.
     bool joining() const { return m_merge; }
 
+    // The number of the next logged line: 1 to 99999, then 1 again.
+    static int nextLine(int counter) { return counter <= 99998 ? counter + 1 : 1; }
+
     // The colour of a format's text in the log.
     static const char *colour(Format format);
 
