@@ -47,6 +47,7 @@ void ExcelDlg::start()
         return;
     m_saved = false;
     startTask(1, TaskInput()
+                     .set(QStringLiteral("export"), true)
                      .cells(QStringLiteral("rows"), deviceList)
                      .set(QStringLiteral("listed"), deviceList != nullptr)
                      .set(QStringLiteral("path"), filePath));
@@ -54,7 +55,9 @@ void ExcelDlg::start()
 
 void ExcelDlg::threadWork()
 {
-    if (taskCode != 1)
+    // The task's own input, not taskCode: an export ended by the close
+    // question still writes its workbook (the requests then fail at once).
+    if (!taskInput().flag(QStringLiteral("export")))
         return;
     exportExcel();
     emit signalsCloseDlg();
