@@ -177,8 +177,10 @@ void Developer::buildForm()
     // The log.
     log = new QTextEdit(central);
     log->setObjectName(QStringLiteral("log"));
+    // Tighter words, but the space between two bytes must stay visible: a
+    // full -5 px swallows it at the log's 18 px text.
     QFont logFont = log->font();
-    logFont.setWordSpacing(-5);
+    logFont.setWordSpacing(-2);
     log->setFont(logFont);
     QPalette logPalette = fieldPalette;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

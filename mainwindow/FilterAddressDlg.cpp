@@ -24,6 +24,9 @@ FilterAddressDlg::FilterAddressDlg(QWidget *parent)
     table = new SortTableWidget(0, 2, listBox);
     table->setHorizontalHeaderLabels({tr("Subnet ID"), tr("Device ID")});
     table->setColumnWidth(0, 100);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setMinimumSectionSize(40);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *listLayout = new QVBoxLayout(listBox);
     listLayout->addWidget(table);
 
@@ -42,6 +45,10 @@ FilterAddressDlg::FilterAddressDlg(QWidget *parent)
     buttons->addWidget(pushButtonAdd);
     buttons->addWidget(pushButtonDelete);
     buttons->addWidget(pushButtonClear);
+    buttons->setSpacing(4);
+    // The three buttons share the narrower group: as wide as their texts.
+    for (QPushButton *b : {pushButtonAdd, pushButtonDelete, pushButtonClear})
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
     grid->addLayout(buttons, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
 

@@ -15,6 +15,7 @@
 #include "mainwindow/DeveloperDataField.h"
 #include "mainwindow/FilterAddressDlg.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -143,6 +145,7 @@ private slots:
 
     void addressListDialog();
     void multipleAddressFromWindow();
+    void formFits();
 
 private:
     void feed(const QByteArray &datagram, quint16 port = 6000,
@@ -773,6 +776,50 @@ void TestDeveloper::multipleAddressFromWindow()
     QVERIFY(m_dev->addressList.isEmpty());
     QVERIFY(!m_dev->checkBoxMultipleAddress->isChecked());
     QCOMPARE(m_prompts->warnings, QStringList{"warning|There are no addresses,are you sure?"});
+}
+
+// The window at its minimum size: no label or hint is cut. With
+// VOQ_SCREENSHOT_DIR set, pictures of the window and the address list go
+// there.
+void TestDeveloper::formFits()
+{
+    m_dev->resize(m_dev->minimumSize());
+    m_dev->showNormal();
+    m_dev->radioAnyObject->click();
+    m_dev->subnetEdit->setText(QStringLiteral("255"));
+    m_dev->deviceEdit->setText(QStringLiteral("200"));
+    m_dev->operateEdit->setText(QStringLiteral("0031"));
+    m_dev->dataEdit->setText(QStringLiteral("01,64,00,03"));
+    m_dev->checkBoxRaw->setChecked(true);
+    m_dev->radioNoLimit->click();
+    feed(standard(1, 20, 0x0031, 1, 254, QByteArray::fromHex("0164f80003")));
+    feed(standard(1, 254, 0x0032, 1, 20, QByteArray::fromHex("01f864")));
+    feed(raw(QByteArray::fromHex("00b9a1b2c3d4e5f60708")));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dev.get()));
+    for (QLabel *label : m_dev->findChildren<QLabel *>())
+        if (label->isVisible())
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+    for (QAbstractButton *b : m_dev->findChildren<QAbstractButton *>())
+        if (b->isVisible())
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+    FilterAddressDlg dlg;
+    dlg.addressList = {{1, 20}, {2, 5}};
+    dlg.updateList();
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    for (QPushButton *b : dlg.findChildren<QPushButton *>())
+        QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8, qPrintable(b->text()));
+    // Both header texts of the list are whole.
+    for (int c = 0; c < 2; ++c) {
+        const QString title = dlg.table->horizontalHeaderItem(c)->text();
+        QVERIFY2(dlg.table->columnWidth(c) >= dlg.table->fontMetrics().horizontalAdvance(title) + 8, qPrintable(title));
+    }
+    QVERIFY(!dlg.table->horizontalScrollBar()->isVisible());
+    const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!dir.isEmpty()) {
+        m_dev->grab().save(dir + QStringLiteral("/developer.png"));
+        dlg.grab().save(dir + QStringLiteral("/filteraddress.png"));
+    }
 }
 
 QTEST_MAIN(TestDeveloper)

@@ -359,6 +359,8 @@ void TestExcelExport::closeDuringExport()
     QVERIFY(dlg.threadRunning());
     // Closing while the first channel request waits for its answer.
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim.frames(QStringLiteral("in")).isEmpty(), 5000);
+    if (!qEnvironmentVariableIsEmpty("VOQ_SCREENSHOT_DIR"))
+        dlg.grab().save(qEnvironmentVariable("VOQ_SCREENSHOT_DIR") + QStringLiteral("/excel.png"));
     prompts.answer = QMessageBox::No;
     QVERIFY(!dlg.close());
     QVERIFY(dlg.threadRunning());
