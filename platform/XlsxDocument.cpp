@@ -40,93 +40,86 @@ QString xmlSafe(const QString &text)
     return out;
 }
 
-QByteArray contentTypes(int sheets)
+// One XML part: the declaration, the root element in its namespace, and
+// what body writes inside it.
+template<typename Body>
+QByteArray xmlPart(const QString &root, const QString &ns, Body body)
 {
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("Types"));
-    w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
-    const auto def = [&](const char *ext, const char *type) {
-        w.writeEmptyElement(QStringLiteral("Default"));
-        w.writeAttribute(QStringLiteral("Extension"), QLatin1String(ext));
-        w.writeAttribute(QStringLiteral("ContentType"), QLatin1String(type));
-    };
-    const auto over = [&](const QString &part, const char *type) {
-        w.writeEmptyElement(QStringLiteral("Override"));
-        w.writeAttribute(QStringLiteral("PartName"), part);
-        w.writeAttribute(QStringLiteral("ContentType"), QLatin1String(type));
-    };
-    def("rels", "application/vnd.openxmlformats-package.relationships+xml");
-    def("xml", "application/xml");
-    over(QStringLiteral("/xl/workbook.xml"), "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
-    over(QStringLiteral("/xl/styles.xml"), "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
-    for (int i = 1; i <= sheets; ++i)
-        over(QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i),
-             "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+    w.writeStartElement(root);
+    w.writeDefaultNamespace(ns);
+    body(w);
     w.writeEndElement();
     w.writeEndDocument();
     return out;
+}
+
+QByteArray contentTypes(int sheets)
+{
+    const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
+    return xmlPart(QStringLiteral("Types"), ns, [&](QXmlStreamWriter &w) {
+        const auto def = [&](const char *ext, const char *type) {
+            w.writeEmptyElement(QStringLiteral("Default"));
+            w.writeAttribute(QStringLiteral("Extension"), QLatin1String(ext));
+            w.writeAttribute(QStringLiteral("ContentType"), QLatin1String(type));
+        };
+        const auto over = [&](const QString &part, const char *type) {
+            w.writeEmptyElement(QStringLiteral("Override"));
+            w.writeAttribute(QStringLiteral("PartName"), part);
+            w.writeAttribute(QStringLiteral("ContentType"), QLatin1String(type));
+        };
+        def("rels", "application/vnd.openxmlformats-package.relationships+xml");
+        def("xml", "application/xml");
+        over(QStringLiteral("/xl/workbook.xml"), "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml");
+        over(QStringLiteral("/xl/styles.xml"), "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml");
+        for (int i = 1; i <= sheets; ++i)
+            over(QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i),
+                 "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml");
+    });
 }
 
 QByteArray packageRels()
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("Relationships"));
-    w.writeDefaultNamespace(QLatin1String(kPackageRelNs));
-    w.writeEmptyElement(QStringLiteral("Relationship"));
-    w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId1"));
-    w.writeAttribute(QStringLiteral("Type"), QLatin1String(kRelNs) + QStringLiteral("/officeDocument"));
-    w.writeAttribute(QStringLiteral("Target"), QStringLiteral("xl/workbook.xml"));
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    return xmlPart(QStringLiteral("Relationships"), QLatin1String(kPackageRelNs), [&](QXmlStreamWriter &w) {
+        w.writeEmptyElement(QStringLiteral("Relationship"));
+        w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId1"));
+        w.writeAttribute(QStringLiteral("Type"), QLatin1String(kRelNs) + QStringLiteral("/officeDocument"));
+        w.writeAttribute(QStringLiteral("Target"), QStringLiteral("xl/workbook.xml"));
+    });
 }
 
 QByteArray workbook(const QStringList &names)
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("workbook"));
-    w.writeDefaultNamespace(QLatin1String(kMainNs));
-    w.writeNamespace(QLatin1String(kRelNs), QStringLiteral("r"));
-    w.writeStartElement(QStringLiteral("sheets"));
-    for (int i = 0; i < names.size(); ++i) {
-        w.writeEmptyElement(QStringLiteral("sheet"));
-        w.writeAttribute(QStringLiteral("name"), xmlSafe(names.at(i)));
-        w.writeAttribute(QStringLiteral("sheetId"), QString::number(i + 1));
-        w.writeAttribute(QLatin1String(kRelNs), QStringLiteral("id"), QStringLiteral("rId%1").arg(i + 1));
-    }
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    return xmlPart(QStringLiteral("workbook"), QLatin1String(kMainNs), [&](QXmlStreamWriter &w) {
+        w.writeNamespace(QLatin1String(kRelNs), QStringLiteral("r"));
+        w.writeStartElement(QStringLiteral("sheets"));
+        for (int i = 0; i < names.size(); ++i) {
+            w.writeEmptyElement(QStringLiteral("sheet"));
+            w.writeAttribute(QStringLiteral("name"), xmlSafe(names.at(i)));
+            w.writeAttribute(QStringLiteral("sheetId"), QString::number(i + 1));
+            w.writeAttribute(QLatin1String(kRelNs), QStringLiteral("id"), QStringLiteral("rId%1").arg(i + 1));
+        }
+        w.writeEndElement();
+    });
 }
 
 QByteArray workbookRels(int sheets)
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("Relationships"));
-    w.writeDefaultNamespace(QLatin1String(kPackageRelNs));
-    for (int i = 1; i <= sheets + 1; ++i) {
-        w.writeEmptyElement(QStringLiteral("Relationship"));
-        w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(i));
-        if (i <= sheets) {
-            w.writeAttribute(QStringLiteral("Type"), QLatin1String(kRelNs) + QStringLiteral("/worksheet"));
-            w.writeAttribute(QStringLiteral("Target"), QStringLiteral("worksheets/sheet%1.xml").arg(i));
-        } else {
-            w.writeAttribute(QStringLiteral("Type"), QLatin1String(kRelNs) + QStringLiteral("/styles"));
-            w.writeAttribute(QStringLiteral("Target"), QStringLiteral("styles.xml"));
+    return xmlPart(QStringLiteral("Relationships"), QLatin1String(kPackageRelNs), [&](QXmlStreamWriter &w) {
+        for (int i = 1; i <= sheets + 1; ++i) {
+            w.writeEmptyElement(QStringLiteral("Relationship"));
+            w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(i));
+            if (i <= sheets) {
+                w.writeAttribute(QStringLiteral("Type"), QLatin1String(kRelNs) + QStringLiteral("/worksheet"));
+                w.writeAttribute(QStringLiteral("Target"), QStringLiteral("worksheets/sheet%1.xml").arg(i));
+            } else {
+                w.writeAttribute(QStringLiteral("Type"), QLatin1String(kRelNs) + QStringLiteral("/styles"));
+                w.writeAttribute(QStringLiteral("Target"), QStringLiteral("styles.xml"));
+            }
         }
-    }
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    });
 }
 
 // One font, the two fills every workbook carries, one border, one cell
@@ -292,53 +285,47 @@ bool Document::setColumnWidth(int column, double width)
 static QByteArray sheetXml(const QMap<int, QMap<int, QString>> &cells, const QList<CellRange> &merges,
                            const QMap<int, double> &widths)
 {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("worksheet"));
-    w.writeDefaultNamespace(QLatin1String(kMainNs));
-    if (!widths.isEmpty()) {
-        w.writeStartElement(QStringLiteral("cols"));
-        for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
-            w.writeEmptyElement(QStringLiteral("col"));
-            w.writeAttribute(QStringLiteral("min"), QString::number(it.key()));
-            w.writeAttribute(QStringLiteral("max"), QString::number(it.key()));
-            w.writeAttribute(QStringLiteral("width"), QString::number(it.value()));
-            w.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+    return xmlPart(QStringLiteral("worksheet"), QLatin1String(kMainNs), [&](QXmlStreamWriter &w) {
+        if (!widths.isEmpty()) {
+            w.writeStartElement(QStringLiteral("cols"));
+            for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+                w.writeEmptyElement(QStringLiteral("col"));
+                w.writeAttribute(QStringLiteral("min"), QString::number(it.key()));
+                w.writeAttribute(QStringLiteral("max"), QString::number(it.key()));
+                w.writeAttribute(QStringLiteral("width"), QString::number(it.value()));
+                w.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+            }
+            w.writeEndElement();
         }
-        w.writeEndElement();
-    }
-    w.writeStartElement(QStringLiteral("sheetData"));
-    for (auto row = cells.cbegin(); row != cells.cend(); ++row) {
-        w.writeStartElement(QStringLiteral("row"));
-        w.writeAttribute(QStringLiteral("r"), QString::number(row.key()));
-        for (auto cell = row->cbegin(); cell != row->cend(); ++cell) {
-            w.writeStartElement(QStringLiteral("c"));
-            w.writeAttribute(QStringLiteral("r"), Document::columnName(cell.key()) + QString::number(row.key()));
-            w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
-            w.writeStartElement(QStringLiteral("is"));
-            w.writeStartElement(QStringLiteral("t"));
-            w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            w.writeCharacters(xmlSafe(cell.value()));
-            w.writeEndElement();
-            w.writeEndElement();
+        w.writeStartElement(QStringLiteral("sheetData"));
+        for (auto row = cells.cbegin(); row != cells.cend(); ++row) {
+            w.writeStartElement(QStringLiteral("row"));
+            w.writeAttribute(QStringLiteral("r"), QString::number(row.key()));
+            for (auto cell = row->cbegin(); cell != row->cend(); ++cell) {
+                w.writeStartElement(QStringLiteral("c"));
+                w.writeAttribute(QStringLiteral("r"), Document::columnName(cell.key()) + QString::number(row.key()));
+                w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+                w.writeStartElement(QStringLiteral("is"));
+                w.writeStartElement(QStringLiteral("t"));
+                w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+                w.writeCharacters(xmlSafe(cell.value()));
+                w.writeEndElement();
+                w.writeEndElement();
+                w.writeEndElement();
+            }
             w.writeEndElement();
         }
         w.writeEndElement();
-    }
-    w.writeEndElement();
-    if (!merges.isEmpty()) {
-        w.writeStartElement(QStringLiteral("mergeCells"));
-        w.writeAttribute(QStringLiteral("count"), QString::number(merges.size()));
-        for (const CellRange &range : merges) {
-            w.writeEmptyElement(QStringLiteral("mergeCell"));
-            w.writeAttribute(QStringLiteral("ref"), range.toString());
+        if (!merges.isEmpty()) {
+            w.writeStartElement(QStringLiteral("mergeCells"));
+            w.writeAttribute(QStringLiteral("count"), QString::number(merges.size()));
+            for (const CellRange &range : merges) {
+                w.writeEmptyElement(QStringLiteral("mergeCell"));
+                w.writeAttribute(QStringLiteral("ref"), range.toString());
+            }
+            w.writeEndElement();
         }
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    });
 }
 
 bool Document::writeTo(const QString &path) const

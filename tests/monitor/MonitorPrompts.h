@@ -1,41 +1,24 @@
 #pragma once
 
-// The prompt seam for the developer window's tests: warnings answered by the
-// test, dialog runs handed to a function of the test, save paths given.
+// The prompt seam for the developer window's tests: the worker tests'
+// recording handler, with warnings answered by the test and save paths
+// given.
 
-#include "core/tasks/Prompts.h"
+#include "worker/WorkerTestSeams.h"
 
-#include <QDialog>
-#include <QStringList>
-
-#include <functional>
-
-class MonitorPrompts : public PromptHandler
+class MonitorPrompts : public RecordingPrompts
 {
 public:
-    MonitorPrompts() { Prompts::setHandler(this); }
-    ~MonitorPrompts() override { Prompts::setHandler(nullptr); }
-
     QMessageBox::StandardButton answer = QMessageBox::Yes;
-    QStringList warnings; // "title|text"
-    std::function<void(QDialog *)> onExec;
     QString savePath;
     QStringList saveAsked; // "caption|dir|filter"
 
-    QMessageBox::StandardButton warning(QWidget *, const QString &title, const QString &text,
-                                        QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
     {
-        warnings << title + QLatin1Char('|') + text;
+        RecordingPrompts::warning(parent, title, text, buttons, defaultButton);
         return answer;
-    }
-    int exec(QDialog *dialog) override
-    {
-        dialog->show();
-        if (onExec)
-            onExec(dialog);
-        const int r = dialog->isVisible() ? QDialog::Rejected : dialog->result();
-        dialog->hide();
-        return r;
     }
     QString getSaveFileName(QWidget *, const QString &caption, const QString &dir, const QString &filter) override
     {
