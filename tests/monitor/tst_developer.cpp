@@ -134,6 +134,7 @@ private slots:
     void sendReachesDevice_data();
     void sendReachesDevice();
     void sendRefusals();
+    void sentFrameShownThroughRelay();
 
     void addressFilter_data();
     void addressFilter();
@@ -149,7 +150,7 @@ private slots:
 
 private:
     void feed(const QByteArray &datagram, quint16 port = 6000,
-              const QHostAddress &from = QHostAddress(QStringLiteral("127.0.0.1")));
+              const QHostAddress &from = QHostAddress(QStringLiteral("192.168.1.50")));
     QStringList messages() const { return m_messages; }
 
     voqtest::BusSim m_sim;
@@ -443,6 +444,51 @@ void TestDeveloper::sendRefusals()
         m_sim.settle();
         QCOMPARE(m_sim.frames(QStringLiteral("in")).size(), 0);
     }
+}
+
+// Through a relay server the link does not hear its own frame: the window
+// shows it in the log at once. In local mode it does not.
+void TestDeveloper::sentFrameShownThroughRelay()
+{
+    m_dev->subnetEdit->setText(QStringLiteral("1"));
+    m_dev->deviceEdit->setText(QStringLiteral("20"));
+    m_dev->operateEdit->setText(QStringLiteral("3333"));
+    m_dev->dataEdit->setText(QStringLiteral("01,02"));
+    const QString ownHex = QStringLiteral("0D 01 FE FF FE 33 33 01 14 01 02");
+
+    m_dev->pushButtonSend->click();
+    QCOMPARE(m_dev->lineCounter(), 0);
+
+    gl_net_style = 1;
+    gl_server_ip = QStringLiteral("127.0.0.1");
+    gl_ip_port_mac = QStringLiteral("01-02-03-04-05-06-07-08");
+    BusEndpoints e = gl_socket.endpoints();
+    e.tcpPort = m_sim.tcpPort();
+    gl_socket.setEndpoints(e);
+    QVERIFY(gl_socket.createSocket());
+    m_sim.clearLog();
+    m_dev->pushButtonSend->click();
+    QCOMPARE(m_dev->lineCounter(), 1);
+    QVERIFY2(m_dev->log->toPlainText().contains(ownHex), qPrintable(m_dev->log->toPlainText()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.frames(QStringLiteral("in")).size(), 1, 5000);
+    QVERIFY(spacedHex(m_sim.frames(QStringLiteral("in")).first()).contains(ownHex));
+    // The address filter applies to it: the tool to another device.
+    m_dev->deviceEdit->setText(QStringLiteral("21"));
+    m_dev->radioPcObject->click();
+    m_dev->operateEdit->setText(QStringLiteral("3333"));
+    m_dev->deviceEdit->setText(QStringLiteral("21"));
+    m_dev->pushButtonSend->click();
+    QCOMPARE(m_dev->lineCounter(), 2);
+    m_dev->checkBoxStandard->setChecked(false);
+    m_dev->pushButtonSend->click();
+    QCOMPARE(m_dev->lineCounter(), 2);
+
+    gl_socket.closeSocket();
+    // Local mode again, with no relay server whose frames it would refuse.
+    gl_socket.parseHostName(QString());
+    gl_server_ip.clear();
+    QVERIFY(m_sim.openLink(gl_socket));
+    QVERIFY(gl_socket.isValidAddress(QHostAddress(QStringLiteral("127.0.0.1"))));
 }
 
 // ---- monitor ------------------------------------------------------------------
