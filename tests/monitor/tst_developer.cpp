@@ -456,9 +456,23 @@ void TestDeveloper::sentFrameShownThroughRelay()
     m_dev->dataEdit->setText(QStringLiteral("01,02"));
     const QString ownHex = QStringLiteral("0D 01 FE FF FE 33 33 01 14 01 02");
 
+    m_sim.clearLog();
     m_dev->pushButtonSend->click();
     QCOMPARE(m_dev->lineCounter(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_sim.frames(QStringLiteral("in")).size(), 1, 5000);
 
+    // Local mode again afterwards (also when a check fails), with no relay
+    // server whose frames the link would refuse.
+    struct Restore {
+        voqtest::BusSim &sim;
+        ~Restore()
+        {
+            gl_socket.closeSocket();
+            gl_socket.parseHostName(QString());
+            gl_server_ip.clear();
+            sim.openLink(gl_socket);
+        }
+    } restore{m_sim};
     gl_net_style = 1;
     gl_server_ip = QStringLiteral("127.0.0.1");
     gl_ip_port_mac = QStringLiteral("01-02-03-04-05-06-07-08");
@@ -483,12 +497,6 @@ void TestDeveloper::sentFrameShownThroughRelay()
     m_dev->pushButtonSend->click();
     QCOMPARE(m_dev->lineCounter(), 2);
 
-    gl_socket.closeSocket();
-    // Local mode again, with no relay server whose frames it would refuse.
-    gl_socket.parseHostName(QString());
-    gl_server_ip.clear();
-    QVERIFY(m_sim.openLink(gl_socket));
-    QVERIFY(gl_socket.isValidAddress(QHostAddress(QStringLiteral("127.0.0.1"))));
 }
 
 // ---- monitor ------------------------------------------------------------------

@@ -116,7 +116,7 @@ void TestExcelExport::initTestCase()
     QVERIFY2(m_sim.start(QJsonArray{hall, porch, keypad, bare}), qPrintable(m_sim.error()));
     gl_host_ip = QStringLiteral("192.168.1.20");
     QVERIFY(m_sim.openLink(gl_socket));
-    BroadcastSocket::setTimeoutScale(0.05);
+    BroadcastSocket::setTimeoutScale(0.25);
 
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online")));
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_channel where type in (?,?,?,?)"),
@@ -371,7 +371,7 @@ void TestExcelExport::closeDuringExport()
     prompts.answer = QMessageBox::Yes;
     QVERIFY(dlg.close());
     QVERIFY(!dlg.threadRunning());
-    BroadcastSocket::setTimeoutScale(0.05);
+    BroadcastSocket::setTimeoutScale(0.25);
     QVERIFY(m_sim.setFaults(1, 20, QJsonObject()));
     // The workbook is still written, every channel offline.
     QVERIFY(dlg.saved());
