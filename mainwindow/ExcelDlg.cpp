@@ -128,7 +128,9 @@ bool ExcelDlg::exportExcel()
     const QList<Device> devices = devicesOf(taskInput().table(QStringLiteral("rows")));
     const int rows = devices.size();
     QXlsx::Document book;
-    book.addSheet(tr("Light devices"));
+    // A translated name the workbook cannot take falls back to the English one.
+    if (!book.addSheet(tr("Light devices")))
+        book.addSheet(QStringLiteral("Light devices"));
     int next = 1;
     for (int j = 0; j < rows; ++j) {
         const Device &d = devices.at(j);
@@ -143,7 +145,8 @@ bool ExcelDlg::exportExcel()
         }
         progressBar->setValue(j * 100 / rows);
     }
-    book.addSheet(tr("All devices"));
+    if (!book.addSheet(tr("All devices")))
+        book.addSheet(QStringLiteral("All devices"));
     writeAllDevices(book, devices);
     progressBar->setValue(100);
     m_saved = book.saveAs(taskInput().string(QStringLiteral("path")));
