@@ -82,6 +82,5 @@ private:
 
     int m_protocolFormat = 0;
     int m_lineCounter = 0;
-    bool m_formatting = false;
     BusMonitor m_monitor;
 };
