@@ -20,7 +20,7 @@ Profile memory (hex texts of bytes unless said):
   "protection"            one byte per channel (0xF03F, written by 0xF041)
   "writes"                list of "opcode:hex" texts of every write received
 Result knobs (int, default 0xF8): "write_result:<name>" for the write of
-area_setup, load_types, limits, switch_on, protection.
+area_setup, load_types, limits, switch_on, protection, release.
 """
 
 from .device import handles
@@ -163,3 +163,95 @@ def protection(dev, req):
 @handles(0xF041)
 def protection_write(dev, req):
     return bytes([_write_array(dev, req, "protection", "protection", req.data)])
+
+
+# ---- automatic release (0x2024 selectors 0x0C / 0x0D) --------------------
+# memory "release_enable", "release_codes": one byte per channel; "result:release"
+# the read's result byte, "write_result:release" the write's.
+
+@handles(0x2024, 0x0C)
+def release_read(dev, req):
+    result = int(dev.memory.get("result:release", OK)) & 0xFF
+    if result != OK:
+        return bytes([0x0C, result])
+    enable = _array(dev, "release_enable")
+    codes = _array(dev, "release_codes")
+    return bytes([0x0C, OK, len(enable)]) + enable + codes
+
+
+@handles(0x2024, 0x0D)
+def release_write(dev, req):
+    if len(req.data) < 2 or len(req.data) < 2 + 2 * req.data[1]:
+        return None
+    _log_write(dev, req)
+    n = req.data[1]
+    result = _result(dev, "release")
+    if result == OK:
+        dev.memory["release_enable"] = bytes(req.data[2:2 + n]).hex()
+        dev.memory["release_codes"] = bytes(req.data[2 + n:2 + 2 * n]).hex()
+    return bytes([0x0D, result])
+
+
+# ---- DMX patch (0xF059 read, 0xF05B write) ---------------------------------
+# memory "patch": 512 bytes (default dimmers 1-48 on channels 1-48);
+# "silent_patch_blocks": blocks whose read is not answered;
+# "fail_patch_blocks": blocks whose write is answered 0xF5.
+
+def _patch(dev):
+    if "patch" not in dev.memory:
+        dev.memory["patch"] = (bytes(range(1, 49)) + bytes(512 - 48)).hex()
+    return bytearray.fromhex(dev.memory["patch"])
+
+
+@handles(0xF059)
+def patch_read(dev, req):
+    if len(req.data) < 2 or req.data[1] > 7:
+        return None
+    block = req.data[1]
+    if block in dev.memory.get("silent_patch_blocks", []):
+        return None
+    return bytes([block]) + bytes(_patch(dev)[block * 64:block * 64 + 64])
+
+
+@handles(0xF05B)
+def patch_write(dev, req):
+    if len(req.data) < 65 or req.data[0] > 7:
+        return None
+    _log_write(dev, req)
+    block = req.data[0]
+    if block in dev.memory.get("fail_patch_blocks", []):
+        return bytes([0xF5, block])
+    patch = _patch(dev)
+    patch[block * 64:block * 64 + 64] = bytes(req.data[1:65])
+    dev.memory["patch"] = bytes(patch).hex()
+    return bytes([OK, block])
+
+
+# ---- load test (0x0033 lamp list, 0x0031 channel control, 0xF065) --------
+# memory "lamps": one status byte per channel (0x0031 sets a channel's level
+# and answers 0x0032: channel, result, level); "levels": every 0x0031 level
+# received, as "channel:level" texts.
+
+@handles(0x0033)
+def lamp_list(dev, req):
+    lamps = _array(dev, "lamps")
+    return bytes([len(lamps)]) + lamps
+
+
+@handles(0x0031)
+def channel_control(dev, req):
+    if len(req.data) < 2:
+        return None
+    channel, level = req.data[0], req.data[1]
+    dev.memory.setdefault("levels", []).append("%d:%d" % (channel, level))
+    lamps = bytearray(_array(dev, "lamps"))
+    if 1 <= channel <= len(lamps):
+        lamps[channel - 1] = level
+        dev.memory["lamps"] = bytes(lamps).hex()
+    return {"op": 0x0032, "data": bytes([channel, OK, level])}
+
+
+@handles(0xF065)
+def test_start(dev, req):
+    dev.memory["test_started"] = int(dev.memory.get("test_started", 0)) + 1
+    return bytes([OK])
