@@ -28,6 +28,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -146,6 +147,7 @@ private slots:
 
     void addressListDialog();
     void multipleAddressFromWindow();
+    void formFits_data();
     void formFits();
 
 private:
@@ -835,8 +837,25 @@ void TestDeveloper::multipleAddressFromWindow()
 // The window at its minimum size: no label or hint is cut. With
 // VOQ_SCREENSHOT_DIR set, pictures of the window and the address list go
 // there.
+void TestDeveloper::formFits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("english") << "english";
+    QTest::newRow("spanish") << "spanish";
+    QTest::newRow("greek") << "greek";
+}
+
 void TestDeveloper::formFits()
 {
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QLatin1String("english")) {
+        QVERIFY(translator.load(QStringLiteral(":/myImages/language/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        m_dev = std::make_unique<Developer>();
+        m_dev->initConfig();
+        QVERIFY(m_dev->windowTitle() != QLatin1String("Command Test For Developer"));
+    }
     m_dev->resize(m_dev->minimumSize());
     m_dev->showNormal();
     m_dev->radioAnyObject->click();
@@ -871,9 +890,10 @@ void TestDeveloper::formFits()
     QVERIFY(!dlg.table->horizontalScrollBar()->isVisible());
     const QString dir = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
-        m_dev->grab().save(dir + QStringLiteral("/developer.png"));
-        dlg.grab().save(dir + QStringLiteral("/filteraddress.png"));
+        m_dev->grab().save(dir + QStringLiteral("/developer-%1.png").arg(language));
+        dlg.grab().save(dir + QStringLiteral("/filteraddress-%1.png").arg(language));
     }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestDeveloper)

@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>Subnet ID</source>
-        <translation>ID υποδικτύου</translation>
+        <translation>Υποδίκτυο</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation>ID συσκευής</translation>
+        <translation>Συσκευή</translation>
     </message>
     <message>
         <source>Address</source>

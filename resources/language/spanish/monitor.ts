@@ -191,11 +191,11 @@
     </message>
     <message>
         <source>Subnet ID</source>
-        <translation>ID de subred</translation>
+        <translation>Subred</translation>
     </message>
     <message>
         <source>Device ID</source>
-        <translation>ID de dispositivo</translation>
+        <translation>Dispositivo</translation>
     </message>
     <message>
         <source>Address</source>
