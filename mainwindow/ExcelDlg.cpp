@@ -1,69 +1,21 @@
 #include "ExcelDlg.h"
 
+#include "core/Globals.h"
+#include "core/bus/BusTimeouts.h"
+#include "core/records/RemarkField.h"
+#include "core/tasks/Prompts.h"
 #include "core/widgets/SortTableWidget.h"
+#include "core/widgets/ThreadProgressBar.h"
+#include "database/QueryHelpers.h"
+#include "platform/XlsxDocument.h"
 
-#include <QDialogButtonBox>
-#include <QFile>
-#include <QLabel>
+#include <QCloseEvent>
 #include <QVBoxLayout>
-#include <QXmlStreamWriter>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 namespace {
 
-QString columnName(int column)
-{
-    QString name;
-    for (int c = column + 1; c > 0; c = (c - 1) / 26)
-        name.prepend(QChar('A' + (c - 1) % 26));
-    return name;
-}
-
-QByteArray sheetXml(const QStringList &header, const QList<QStringList> &rows)
-{
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("worksheet"));
-    w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main"));
-    w.writeStartElement(QStringLiteral("sheetData"));
-    QList<QStringList> all{header};
-    all += rows;
-    for (int r = 0; r < all.size(); ++r) {
-        w.writeStartElement(QStringLiteral("row"));
-        w.writeAttribute(QStringLiteral("r"), QString::number(r + 1));
-        for (int c = 0; c < all.at(r).size(); ++c) {
-            w.writeStartElement(QStringLiteral("c"));
-            w.writeAttribute(QStringLiteral("r"), columnName(c) + QString::number(r + 1));
-            w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
-            w.writeStartElement(QStringLiteral("is"));
-            w.writeStartElement(QStringLiteral("t"));
-            w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            w.writeCharacters(all.at(r).at(c));
-            w.writeEndElement();
-            w.writeEndElement();
-            w.writeEndElement();
-        }
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
-}
-
-bool addEntry(QuaZip &zip, const QString &name, const QByteArray &bytes)
-{
-    QuaZipFile entry(&zip);
-    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name)))
-        return false;
-    const bool ok = entry.write(bytes) == bytes.size();
-    entry.close();
-    return ok && entry.getZipError() == 0;
-}
+constexpr unsigned short kChannelRemarkOp = 0xF00E;
+constexpr int kRemarkBytes = 20;
 
 } // namespace
 
@@ -72,94 +24,158 @@ ExcelDlg::ExcelDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("ExcelDlg"));
     setWindowTitle(tr("Export Excel"));
-    statusLabel = new QLabel(this);
-    statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    progressBar = new ThreadProgressBar(this);
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(statusLabel);
-    layout->addWidget(buttons);
-    resize(360, 120);
+    layout->addWidget(progressBar);
+    setFixedSize(300, 60);
 }
 
-QList<QStringList> ExcelDlg::exportRows(const QList<QStringList> &cells)
+QList<ExcelDlg::Device> ExcelDlg::devicesOf(const QList<QStringList> &cells)
 {
-    QList<QStringList> rows;
-    for (const QStringList &cell : cells) {
-        QStringList row;
-        for (int c = 1; c <= 5; ++c)
-            row << cell.value(c);
-        rows << row;
-    }
-    return rows;
-}
-
-bool ExcelDlg::writeWorkbook(const QString &path, const QStringList &header, const QList<QStringList> &rows)
-{
-    const QString part = path + QStringLiteral(".part");
-    QFile::remove(part);
-    bool ok = false;
-    {
-        QuaZip zip(part);
-        if (zip.open(QuaZip::mdCreate)) {
-            ok = addEntry(zip, QStringLiteral("[Content_Types].xml"),
-                          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                          "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                          "<Override PartName=\"/xl/workbook.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-                          "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-                          "</Types>")
-                && addEntry(zip, QStringLiteral("_rels/.rels"),
-                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/>"
-                            "</Relationships>")
-                && addEntry(zip, QStringLiteral("xl/workbook.xml"),
-                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                            "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                            "<sheets><sheet name=\"All devices\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
-                && addEntry(zip, QStringLiteral("xl/_rels/workbook.xml.rels"),
-                            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
-                            "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-                            "</Relationships>")
-                && addEntry(zip, QStringLiteral("xl/worksheets/sheet1.xml"), sheetXml(header, rows));
-            zip.close();
-            ok = ok && zip.getZipError() == 0;
-        }
-    }
-    if (!ok) {
-        QFile::remove(part);
-        return false;
-    }
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        QFile::remove(part);
-        return false;
-    }
-    return QFile::rename(part, path);
+    QList<Device> devices;
+    for (const QStringList &row : cells)
+        devices.append({row.value(1), row.value(2), row.value(3), row.value(4), row.value(5)});
+    return devices;
 }
 
 void ExcelDlg::start()
 {
     if (threadRunning())
         return;
-    statusLabel->setText(tr("Exporting..."));
-    startTask(1, TaskInput().cells(QStringLiteral("rows"), deviceList).set(QStringLiteral("path"), filePath));
+    m_saved = false;
+    startTask(1, TaskInput()
+                     .set(QStringLiteral("export"), true)
+                     .cells(QStringLiteral("rows"), deviceList)
+                     .set(QStringLiteral("listed"), deviceList != nullptr)
+                     .set(QStringLiteral("path"), filePath));
 }
 
 void ExcelDlg::threadWork()
 {
-    if (taskCode != 1)
+    // The task's own input, not taskCode: an export ended by the close
+    // question still writes its workbook (the requests then fail at once).
+    if (!taskInput().flag(QStringLiteral("export")))
         return;
-    const QStringList header{QStringLiteral("SubnetID"), QStringLiteral("DeviceID"), QStringLiteral("Model"),
-                             QStringLiteral("Comment"), QStringLiteral("Description")};
-    const QList<QStringList> rows = exportRows(taskInput().table(QStringLiteral("rows")));
-    const bool ok = writeWorkbook(taskInput().string(QStringLiteral("path")), header, rows);
-    const QString outcome = ok ? tr("Success!") : tr("Failed To Export Excel!");
-    // The dialog stays open after the export: its line tells the outcome
-    // (the snackbar message is gone after a moment).
-    QMetaObject::invokeMethod(statusLabel, "setText", Qt::QueuedConnection, Q_ARG(QString, outcome));
-    emit signalsMessage(outcome, ok ? InfoAudioSuccess : InfoAudioError);
+    exportExcel();
+    emit signalsCloseDlg();
+}
+
+int ExcelDlg::writeLightBlock(QXlsx::Document &book, int row, const Device &device, const QStringList &comments)
+{
+    book.write(row, 1, tr("Comment:"));
+    book.write(row, 2, device.comment);
+    book.write(row + 1, 1, tr("Subnet ID"));
+    book.write(row + 1, 2, tr("Device ID"));
+    book.write(row + 1, 3, tr("Model"));
+    book.write(row + 1, 4, tr("Description"));
+    book.write(row + 2, 1, device.subnet);
+    book.write(row + 2, 2, device.device);
+    book.write(row + 2, 3, device.model);
+    book.write(row + 2, 4, device.description);
+    for (int c = 1; c <= comments.size(); ++c) {
+        book.write(row + 3 + c, 1, tr("CH%1").arg(c));
+        book.write(row + 3 + c, 2, comments.at(c - 1));
+    }
+    return row + comments.size() + 5;
+}
+
+void ExcelDlg::writeAllDevices(QXlsx::Document &book, const QList<Device> &devices)
+{
+    const QStringList header{tr("Subnet ID"), tr("Device ID"), tr("Model"), tr("Comment"), tr("Description")};
+    for (int c = 0; c < header.size(); ++c)
+        book.write(1, c + 1, header.at(c));
+    for (int i = 0; i < devices.size(); ++i) {
+        const Device &d = devices.at(i);
+        const QStringList cells{d.subnet, d.device, d.model, d.comment, d.description};
+        for (int c = 0; c < cells.size(); ++c)
+            book.write(2 + i, c + 1, cells.at(c));
+    }
+}
+
+QStringList ExcelDlg::readChannelComments(int subnet, int device, int count)
+{
+    QStringList comments;
+    bool online = true;
+    for (int c = 1; c <= count; ++c) {
+        if (online) {
+            unsigned char channel = static_cast<unsigned char>(c);
+            online = gl_socket.getCmdResult(12, kChannelRemarkOp, static_cast<unsigned char>(subnet),
+                                            static_cast<unsigned char>(device), &channel, 1, 1,
+                                            BusTimeout::StandardTries, BusTimeout::Standard, 0xFFFFFFFF);
+            if (online) {
+                // The 20 bytes after the echoed channel, as far as the reply
+                // carries them.
+                const ReplyView reply = gl_socket.reply();
+                unsigned char field[kRemarkBytes] = {};
+                for (int k = 0; k < kRemarkBytes; ++k)
+                    field[k] = reply.byteOr(1 + k, 0);
+                comments << utf8FieldText(field, kRemarkBytes);
+                continue;
+            }
+        }
+        comments << tr("Device is offline");
+    }
+    return comments;
+}
+
+bool ExcelDlg::exportExcel()
+{
+    if (!taskInput().flag(QStringLiteral("listed")))
+        return true;
+    const QList<Device> devices = devicesOf(taskInput().table(QStringLiteral("rows")));
+    const int rows = devices.size();
+    QXlsx::Document book;
+    // A translated name the workbook cannot take falls back to the English one.
+    if (!book.addSheet(tr("Light devices")))
+        book.addSheet(QStringLiteral("Light devices"));
+    int next = 1;
+    for (int j = 0; j < rows; ++j) {
+        const Device &d = devices.at(j);
+        const int subnet = d.subnet.toInt();
+        const int device = d.device.toInt();
+        const int type = getValueFromDb({"select type from tbl_online where subnet_id=? and dev_id=?", {subnet, device}},
+                                        QStringLiteral("type"));
+        const SqlStatement channels("select channel from tbl_channel where type=?", {type});
+        if (isRecordExist(channels)) {
+            const int count = getValueFromDb(channels, QStringLiteral("channel"));
+            next = writeLightBlock(book, next, d, readChannelComments(subnet, device, count));
+        }
+        progressBar->setValue(j * 100 / rows);
+    }
+    if (!book.addSheet(tr("All devices")))
+        book.addSheet(QStringLiteral("All devices"));
+    writeAllDevices(book, devices);
+    progressBar->setValue(100);
+    m_saved = book.saveAs(taskInput().string(QStringLiteral("path")));
+    return true;
+}
+
+bool ExcelDlg::confirmEnd()
+{
+    if (Prompts::warning(this, tr("warning"), tr("Exporting..., are you sure to end export excel?"),
+                         QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    threadStop();
+    return true;
+}
+
+void ExcelDlg::closeEvent(QCloseEvent *event)
+{
+    if (threadRunning() && !confirmEnd()) {
+        event->ignore();
+        return;
+    }
+    MyDialog::closeEvent(event);
+}
+
+void ExcelDlg::reject()
+{
+    // Escape ends the dialog as closing it does, through the same question.
+    if (threadRunning() && !confirmEnd())
+        return;
+    MyDialog::reject();
 }

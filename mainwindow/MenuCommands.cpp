@@ -141,6 +141,8 @@ void exportExcel(QWidget *owner, SortTableWidget *deviceList, const MessageSink 
     dialog.filePath = path;
     dialog.start();
     Prompts::exec(&dialog);
+    if (!dialog.saved())
+        message(ExcelDlg::tr("Failed To Export Excel!"), InfoAudioError);
 }
 
 } // namespace MenuCommands

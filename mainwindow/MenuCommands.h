@@ -53,7 +53,8 @@ void runAbout(QWidget *owner);
 
 // "&Export Excel": "No Devices!" (error) for an empty list; otherwise the
 // save dialog with the suggested name, and the export dialog for the path
-// chosen. Nothing happens when the save dialog is cancelled.
+// chosen, then "Failed To Export Excel!" (error) when the workbook could not
+// be written. Nothing happens when the save dialog is cancelled.
 void exportExcel(QWidget *owner, SortTableWidget *deviceList, const MessageSink &message);
 
 // The suggested file name: the local time "yyyyMMddhhmmss" and ".xlsx".

@@ -1,4 +1,4 @@
-#include "ModuleRecords.h"
+#include "core/records/ModuleRecords.h"
 
 #include "core/records/LevelScale.h"
 #include "core/records/RemarkField.h"

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -137,9 +138,10 @@ void TestMenuCommands::projectEditorWindow()
 
 void TestMenuCommands::developerWindow()
 {
-    const QStringList values{"7", "200", "1", "0x0031", "2", "01 02"};
+    const QStringList keys{"subId", "devId", "protocol_format", "operate_code", "data_type", "append_data"};
+    const QStringList values{"7", "200", "1", "0031", "0", "01,02"};
     for (int i = 0; i < 6; ++i)
-        setConfig(QStringLiteral("developer"), QLatin1String(Developer::kKeys[i]), values.at(i));
+        setConfig(QStringLiteral("developer"), keys.at(i), values.at(i));
     QWidget owner;
     Developer *window = nullptr;
 
@@ -148,8 +150,12 @@ void TestMenuCommands::developerWindow()
     QCOMPARE(window, first);
     QVERIFY(first->isVisible());
     QVERIFY(first->testAttribute(Qt::WA_DeleteOnClose));
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(first->field(QLatin1String(Developer::kKeys[i]))->text(), values.at(i));
+    QCOMPARE(first->subnetEdit->text(), values.at(0));
+    QCOMPARE(first->deviceEdit->text(), values.at(1));
+    QCOMPARE(first->protocolFormat(), 1);
+    QCOMPARE(first->operateEdit->text(), values.at(3));
+    QVERIFY(first->radioHex->isChecked());
+    QCOMPARE(first->dataEdit->text(), values.at(5));
 
     QCOMPARE(MenuCommands::openDeveloper(&owner, window), first);
     first->close();
@@ -388,29 +394,25 @@ void TestMenuCommands::exportWritesWorkbook()
     runner.onExec = [&](QDialog *d) {
         auto *dlg = qobject_cast<ExcelDlg *>(d);
         QVERIFY(dlg);
-        // Delivered in this (the GUI) thread, whatever thread emits it.
-        connect(dlg, &ExcelDlg::signalsMessage, dlg, [&](QString t, InfoAudioType) { messages << t; });
         // The rows were copied when the export started: changing the live
         // list now does not reach the file.
         table.item(0, 3)->setText(QStringLiteral("CHANGED"));
-        // The export has ended once it has told its outcome (the worker may
-        // not even have started when this runs).
-        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty() && !dlg->threadRunning(), 10000);
-        d->reject();
+        // The dialog closes itself once the workbook is written.
+        QTRY_VERIFY_WITH_TIMEOUT(dlg->saved() && !dlg->threadRunning(), 10000);
     };
     MenuCommands::exportExcel(nullptr, &table, [&](const QString &t, InfoAudioType) { messages << t; });
     QCOMPARE(runner.dialogsRun, QStringList{QStringLiteral("ExcelDlg")});
-    QCOMPARE(messages, QStringList{QStringLiteral("Success!")});
-    QVERIFY(!QFile::exists(path + QStringLiteral(".part")));
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("devices.xlsx")});
 
     QString out;
     QVERIFY(voqtest::runPython(QStringLiteral("import openpyxl,sys,json\n"
-                                              "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                                              "ws=openpyxl.load_workbook(sys.argv[1])['All devices']\n"
                                               "print(json.dumps([[c.value for c in r] for r in ws.iter_rows()]))"),
                                {path}, &out));
     const QJsonArray rows = QJsonDocument::fromJson(out.toUtf8()).array();
     QCOMPARE(rows.size(), 3);
-    QCOMPARE(rows.at(0).toArray(), (QJsonArray{"SubnetID", "DeviceID", "Model", "Comment", "Description"}));
+    QCOMPARE(rows.at(0).toArray(), (QJsonArray{"Subnet ID", "Device ID", "Model", "Comment", "Description"}));
     QCOMPARE(rows.at(1).toArray(), (QJsonArray{"1", "20", "DIM-4", "=1+1", "Lobby dimmer"}));
     QCOMPARE(rows.at(2).toArray().at(3).toString(), QString::fromUtf8("Σαλόνι <&>"));
 }
