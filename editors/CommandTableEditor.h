@@ -55,6 +55,9 @@ public:
     CommandRowTexts rowTexts(int row) const;
 
     void threadWork() override;
+    // Escape and the window's close go through the close question; while
+    // a save runs the dialog stays open.
+    void reject() override;
 
     MultiListCtrl *table() const { return m_table; }
     EasyCommandCtrl *easyCommandCtrl() const { return m_easy; }
@@ -90,7 +93,6 @@ protected:
     void initParameterColumns(int fromColumn);
 
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     QStringList columnTexts(int row) const;

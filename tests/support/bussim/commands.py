@@ -9,7 +9,8 @@ memory["commands"] under "<op>/<prefix>/<key>/<number>" and a read (0xDC2B,
 
 Replies: [0xF8] for a plain write, [prefix, key, number, 0xF8] for a
 prefixed one. Command numbers listed in memory["silent_numbers"] are never
-answered (a row the device does not take)."""
+answered (a row the device does not take); memory["wrong_prefix_echo"]
+makes a prefixed write's reply repeat another prefix byte."""
 
 from .device import handles
 
@@ -41,6 +42,8 @@ def _write(dev, req):
     log.append(data.hex())
     if prefix is None:
         return bytes([OK])
+    if dev.memory.get("wrong_prefix_echo"):
+        prefix ^= 0xFF
     return bytes([prefix, key, number, OK])
 
 
