@@ -10,13 +10,25 @@
 #include <iterator>
 #include <optional>
 
+namespace {
+
+QStringList bothForms(const char *source, const QString &translation)
+{
+    QStringList forms{QString::fromLatin1(source)};
+    if (translation != forms.first())
+        forms << translation;
+    return forms;
+}
+
+} // namespace
+
 KeyRecordWords KeyRecordWords::translated()
 {
     KeyRecordWords w;
-    w.on = QCoreApplication::translate("EditFunctionDlg", "On");
-    w.valid = QCoreApplication::translate("EditFunctionDlg", "Valid");
-    w.scene = QCoreApplication::translate("EditFunctionDlg", "Scene");
-    w.deactivate = QCoreApplication::translate("EditFunctionDlg", "Deactivate");
+    w.on = bothForms("On", QCoreApplication::translate("EditFunctionDlg", "On"));
+    w.valid = bothForms("Valid", QCoreApplication::translate("EditFunctionDlg", "Valid"));
+    w.scene = bothForms("Scene", QCoreApplication::translate("EditFunctionDlg", "Scene"));
+    w.deactivate = bothForms("Deactivate", QCoreApplication::translate("EditFunctionDlg", "Deactivate"));
     return w;
 }
 
@@ -41,8 +53,8 @@ struct Encoder {
         set(byte, value / 256);
         set(byte + 1, value);
     }
-    bool on(int prm) const { return text(prm) == words.on; }
-    bool valid(int prm) const { return text(prm) == words.valid; }
+    bool on(int prm) const { return words.on.contains(text(prm)); }
+    bool valid(int prm) const { return words.valid.contains(text(prm)); }
     std::optional<OptionEntry> find(const OptionList &list, int prm) const { return list.byText(db, text(prm)); }
     int second(int policy, int prm) const
     {
@@ -277,9 +289,9 @@ const Rule kTypeRules[] = {
     numbers1234, // 12 "UPB Channel"
     [](Encoder &e) { // 13 "UPB Scene"
         e.set(P1, e.number(1));
-        const bool scene = e.text(2) == e.words.scene;
+        const bool scene = e.words.scene.contains(e.text(2));
         e.set(P2, scene ? 0 : 1);
-        e.set(P3, scene ? (e.text(3) == e.words.deactivate ? 0 : 1) : e.number(3));
+        e.set(P3, scene ? (e.words.deactivate.contains(e.text(3)) ? 0 : 1) : e.number(3));
         e.set(P4, e.number(4));
     },
     [](Encoder &e) { // 14 "Modbus Coil"

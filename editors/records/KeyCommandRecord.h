@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class CppSQLite3DB;
 
@@ -21,9 +22,10 @@ struct KeyRecordContext {
 };
 
 // The shown words some parameters are recognised by. The cell editors show
-// them translated, so the encoding compares with the same translation.
+// them translated while the texts read from a device are the untranslated
+// words, so each word is recognised in both forms.
 struct KeyRecordWords {
-    QString on, valid, scene, deactivate;
+    QStringList on, valid, scene, deactivate;
     static KeyRecordWords translated();
 };
 

@@ -233,6 +233,8 @@ void TestEditFunctionDlg::saveWritesChangedRowsAndCopiesBack()
     QVERIFY(lineEdit(2));
     lineEdit(2)->setText("7");
     QVERIFY(dlg->modified);
+    if (qEnvironmentVariableIsSet("VOQ_SCREENSHOT_DIR"))
+        QVERIFY(dlg->grab().save(qEnvironmentVariable("VOQ_SCREENSHOT_DIR") + "/editfunctiondlg.png"));
     dlg->enterRow(2);
     QCOMPARE(dialogRow(0).at(2), QStringLiteral("7"));
     lineEdit(3)->setText("44");

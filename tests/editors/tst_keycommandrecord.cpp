@@ -53,6 +53,7 @@ private slots:
     void typeList_data();
     void typeList();
     void typeIndexAndSetCommand();
+    void wordsInBothForms();
 };
 
 void TestKeyCommandRecord::encodes_data()
@@ -329,6 +330,28 @@ void TestKeyCommandRecord::typeIndexAndSetCommand()
     QCOMPARE(dlg.commandBuffer.size(), 256);
     QCOMPARE(dlg.commandBuffer.left(10).toHex(), QByteArray("ff075c02030401000000"));
     QCOMPARE(dlg.commandBuffer.count(QByteArray(1, 0)), 256 - 7);
+}
+
+void TestKeyCommandRecord::wordsInBothForms()
+{
+    // A Spanish screen shows "Encendido"; a row read from the device says "On".
+    KeyRecordWords spanish;
+    spanish.on = QStringList{"On", "Encendido"};
+    spanish.scene = QStringList{"Scene", "Escena"};
+    spanish.deactivate = QStringList{"Deactivate", "Desactivar"};
+    KeyRecordContext context;
+    const struct {
+        CommandRowTexts texts;
+        const char *expected;
+    } cases[] = {
+        {row("1", "Modbus Coil", "1", "2", "5", "On(Switch Status)"), "00017301020005010000"},
+        {row("1", "Modbus Coil", "1", "2", "5", "Encendido(Switch Status)"), "00017301020005010000"},
+        {row("1", "Modbus Coil", "1", "2", "5", "Off"), "00017301020005000000"},
+        {row("1", "UPB Scene", "1", "2", "5", "Escena", "Desactivar"), "00017101020500000000"},
+        {row("1", "UPB Scene", "1", "2", "5", "Scene", "Deactivate"), "00017101020500000000"},
+    };
+    for (const auto &c : cases)
+        QCOMPARE(encodeKeyCommand(vocabularyDb(), c.texts, context, spanish).toHex(), QByteArray(c.expected));
 }
 
 QTEST_MAIN(TestKeyCommandRecord)
