@@ -12,6 +12,7 @@
 #include "database/QueryHelpers.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,7 +63,9 @@ CommandTableEditor::CommandTableEditor(NumberingPolicy &policy, QWidget *parent)
                               QT_TR_NOOP("Comment:"), QT_TR_NOOP("Current Key:")};
     QLabel **values[] = {&m_subnet, &m_device, &m_model, &m_comment, &m_currentKey};
     for (int i = 0; i < 5; ++i) {
-        generalGrid->addWidget(new QLabel(tr(captions[i]), general), i, 0);
+        auto *caption = new QLabel(tr(captions[i]), general);
+        generalGrid->addWidget(caption, i, 0);
+        m_fifthCaption = caption;
         *values[i] = new QLabel(general);
         (*values[i])->setTextFormat(Qt::PlainText);
         (*values[i])->setPalette(valuePalette);
@@ -152,6 +155,7 @@ void CommandTableEditor::initDlgCtrl()
     setWindowTitle(m_policy.caption());
     m_subnet->setText(QString::number(subnetId));
     m_device->setText(QString::number(deviceId));
+    m_fifthCaption->setText(currentKeyCaption());
     m_currentKey->setText(currentKeyText());
     m_model->setText(model);
     QString remark;
@@ -272,7 +276,10 @@ EditContext CommandTableEditor::editContext() const
     context.texts = rowTexts(currentRow);
     for (int c = 0; c < ColumnCount; ++c)
         if (m_table->cellWidgetData[c].widget && m_table->cellWidgetData[c].type == MultiListCtrl::WidgetComboBox)
+        {
             context.current[c] = m_table->getCurrentText(c);
+            context.currentIndex[c] = m_table->getCurrentIndex(c);
+        }
     // A cell under an editor is empty while the editor is shown: the row as
     // it was entered stands in for it.
     for (int c = 0; c < ColumnCount && c < m_entryTexts.size(); ++c)
@@ -355,7 +362,7 @@ void CommandTableEditor::cellWidgetTextChanged(int column, QString text)
 void CommandTableEditor::cellWidgetScrollBarValueChanged(int column, int value)
 {
     if (m_syncIntensity->isChecked())
-        writeToOtherRows(column, QString::number(value) + tr("(Intensity %)"), m_table->getCurrentText(ColumnType));
+        writeToOtherRows(column, QString::number(value) + QCoreApplication::translate("EditFunctionDlg", "(Intensity %)"), m_table->getCurrentText(ColumnType));
     if (column >= 0 && column < ColumnCount)
         touch(column, column);
     modified = true;
@@ -364,7 +371,7 @@ void CommandTableEditor::cellWidgetScrollBarValueChanged(int column, int value)
 void CommandTableEditor::cellWidgetTimeCtrlValueChanged(int column, QString text)
 {
     if (column == ColumnPrm3 && m_syncPrm3->isChecked())
-        writeToOtherRows(column, text + tr("(Running Time(mm:ss))"), m_table->getCurrentText(ColumnType));
+        writeToOtherRows(column, text + QCoreApplication::translate("EditFunctionDlg", "(Running Time(mm:ss))"), m_table->getCurrentText(ColumnType));
     if (column >= 0 && column < ColumnCount)
         touch(column, column);
     modified = true;

@@ -84,8 +84,10 @@ public slots:
     void enterRow(int row);
 
 protected:
-    // The text shown after "Current Key:" (the key, logic or item number).
+    // The text shown on the fifth line of "General" (the key, logic or
+    // item number) and that line's caption.
     virtual QString currentKeyText() const = 0;
+    virtual QString currentKeyCaption() const { return tr("Current Key:"); }
 
     // Type, SubID and DevID editors of the edited row.
     void initFront4Column();
@@ -118,6 +120,7 @@ private:
     NumberingPolicy &m_policy;
     MultiListCtrl *m_table = nullptr;
     EasyCommandCtrl *m_easy = nullptr;
+    QLabel *m_fifthCaption = nullptr;
     QLabel *m_subnet = nullptr, *m_device = nullptr, *m_model = nullptr, *m_comment = nullptr,
            *m_currentKey = nullptr;
     QCheckBox *m_syncSubnet = nullptr, *m_syncDevice = nullptr, *m_syncType = nullptr,

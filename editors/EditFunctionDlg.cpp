@@ -3,6 +3,7 @@
 #include "controls/CommandVocabularyDb.h"
 #include "database/vocabulary/OptionList.h"
 #include "editors/CommandCapabilities.h"
+#include "editors/ParameterColumns.h"
 #include "editors/records/KeyCommandRecord.h"
 
 namespace {
@@ -73,6 +74,14 @@ QString EditFunctionDlg::subIdSuffix(const QString &typeText) const
 QString EditFunctionDlg::devIdSuffix(const QString &typeText) const
 {
     return isModbusType(typeText) ? tr("(Modbus DevID)") : QString();
+}
+
+CellSetup EditFunctionDlg::parameterSetup(int column, const EditContext &context)
+{
+    ColumnContext c(ColumnNumbering::Key, context);
+    c.keyMode = keyMode;
+    c.panelRestricted = !isPanelAC();
+    return resolveParameterColumn(vocabularyDb(), column, c);
 }
 
 QByteArray EditFunctionDlg::encodeRow(CppSQLite3DB &db, const CommandRowTexts &row) const

@@ -55,6 +55,7 @@ public:
     bool panelControlAllowed() const override { return isPanelAC(); }
     QString subIdSuffix(const QString &typeText) const override;
     QString devIdSuffix(const QString &typeText) const override;
+    CellSetup parameterSetup(int column, const EditContext &context) override;
     QByteArray encodeRow(CppSQLite3DB &db, const CommandRowTexts &row) const override;
     EasyCommand easyCommandOf(const QByteArray &record, const QString &noText) const override;
     WriteFraming framing() const override;

@@ -34,6 +34,7 @@ struct EditContext {
     int row = -1;
     CommandRowTexts texts;
     QString current[8];
+    int currentIndex[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
     // The text of a column: its editor's current entry, else the cell text.
     QString at(int column) const { return current[column].isNull() ? texts.cells[column] : current[column]; }
 };

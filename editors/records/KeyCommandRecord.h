@@ -6,27 +6,13 @@
 // sends the first 9 or 10). A text that cannot be read is 0 in its byte;
 // nothing is reported.
 
-#include "editors/records/CommandRowTexts.h"
-
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
-class CppSQLite3DB;
+#include "editors/records/CommandParameters.h"
 
 struct KeyRecordContext {
     int currentKey = 0;      // byte 0 (low 8 bits)
     int commandNoOffset = 0; // added to the NO. number for byte 1
     int deviceType = 0;      // the panel gate of Panel Control's AC and heating items
     float firmware = 0;
-};
-
-// The shown words some parameters are recognised by. The cell editors show
-// them translated while the texts read from a device are the untranslated
-// words, so each word is recognised in both forms.
-struct KeyRecordWords {
-    QStringList on, valid, scene, deactivate;
-    static KeyRecordWords translated();
 };
 
 enum { KeyRecordSize = 10 };

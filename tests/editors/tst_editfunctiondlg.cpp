@@ -511,8 +511,9 @@ void TestEditFunctionDlg::synchronousModify()
     QCOMPARE(dialogRow(0).at(3), QStringLiteral("12"));
     dlg->pushButtonOk_clicked();
     waitIdle();
-    // Every row is now a curtain command on subnet 9.
-    QCOMPARE(written(0xDC2D), (QList<QByteArray>{"05015c090c03000000", "05025c094d03000000", "05035c091502010000"}));
+    // Every row is now a curtain command on subnet 9; the edited row's
+    // channel text is no curtain number, so its editor started at 1.
+    QCOMPARE(written(0xDC2D), (QList<QByteArray>{"05015c090c03000000", "05025c094d01000000", "05035c091502010000"}));
 }
 
 void TestEditFunctionDlg::synchronousIntensityAndRunningTime()
