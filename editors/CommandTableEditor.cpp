@@ -298,7 +298,7 @@ void CommandTableEditor::applySetup(int column, const CellSetup &setup)
     if (setup.kind == MultiListCtrl::WidgetNone)
         return;
     m_table->setCellWidgetData(column, setup.warning, setup.minimum, setup.maximum, setup.suffix, 0,
-                               QStringLiteral(":"), 0, 59, 0, 59, 0, 9, false);
+                               QStringLiteral(":"), 0, setup.minutesMax, 0, 59, 0, 9, false);
     m_table->createCellWidget(row, column, setup.kind);
     if (setup.kind == MultiListCtrl::WidgetComboBox) {
         m_table->addItems(column, setup.items);

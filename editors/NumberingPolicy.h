@@ -24,6 +24,7 @@ struct CellSetup {
     QString suffix;
     bool warning = false;
     QStringList items;       // entries of a combo box
+    int minutesMax = 59;     // first field of a time editor
     bool fixed = false;      // no editor: the cell shows fixedText
     QString fixedText;
 };

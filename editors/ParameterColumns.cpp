@@ -84,10 +84,13 @@ CellSetup slider(const char *suffix)
     return s;
 }
 
+// Running times are kept in 16 bits of seconds: an hour or more is a
+// stored value too, and the editor starts from it unchanged.
 CellSetup runningTime()
 {
     CellSetup s = lineEdit(0, 255, "(Running Time(mm:ss))");
     s.kind = MultiListCtrl::WidgetTimeCtrl;
+    s.minutesMax = 1092;
     return s;
 }
 

@@ -1,4 +1,4 @@
-"""Numbered command lists of keys, logic blocks and conversion items.
+"""Numbered command lists of keys, logic blocks, conversion items and sensors.
 
 A row write (0xDC2D command tables, 0xE002 panel keys, 0xE416 RS-232 and
 0xDA57 RS-485 conversion tables) carries [key, number, type, subnet, device,
@@ -64,3 +64,28 @@ def read_command(dev, req):
     body = bytes.fromhex(stored)[2:9] if stored else bytes(7)
     head = bytes([key, number]) if prefix is None else bytes([prefix, key, number])
     return head + body
+
+
+# Sensor command lists: 0xD80A [0, key or action, number, subnet, device,
+# prm1..prm4, type] (keys of the 10-function sensor, motion-sensor actions)
+# and 0xD98C [logic, number, subnet, device, prm1..prm4, type] (logic
+# blocks). Kept like the lists above; numbers in memory["silent_numbers"]
+# are not answered.
+SENSOR_WRITES = {0xD80A: (10, 1, 2), 0xD98C: (9, 0, 1)}
+
+
+def _sensor_write(dev, req):
+    length, key_at, number_at = SENSOR_WRITES[req.op]
+    data = bytes(req.data)
+    if len(data) != length:
+        return None
+    key, number = data[key_at], data[number_at]
+    if number in dev.memory.get("silent_numbers", []):
+        return None
+    dev.memory.setdefault("commands", {})[_key(req.op, None, key, number)] = data.hex()
+    dev.memory.setdefault("command_writes", []).append(data.hex())
+    return bytes([OK])
+
+
+for _op in SENSOR_WRITES:
+    handles(_op)(_sensor_write)
