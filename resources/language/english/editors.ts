@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en">
 <context>
     <name>CommandTableEditor</name>
     <message>
@@ -96,14 +96,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(Intensity %)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>(Running Time(mm:ss))</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Success!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -152,6 +144,180 @@
     </message>
     <message>
         <source>Deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Intensity %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Running Time(mm:ss))</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Area NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Switch NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Channel NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(UID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Scene ID)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Address NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Group NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Areas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Scene NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Sequence NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Sequene NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Switch Status)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Percent %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Level)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Group Value)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°C(Temperature)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(FAN Speed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Mode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(AC NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(FH NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Second)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Temperature)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(ZONE NO.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Hue)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Resend Times)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Fade)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go To Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditPIRCommandDlg</name>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motionless</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditSensorFunctionDlg</name>
+    <message>
+        <source>Edit Key Function</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
