@@ -5,6 +5,7 @@
 #include "editors/CommandCapabilities.h"
 #include "editors/ParameterColumns.h"
 #include "editors/records/KeyCommandRecord.h"
+#include "editors/records/RowRecord.h"
 
 namespace {
 
@@ -103,17 +104,7 @@ void EditFunctionDlg::setCommand(int row)
 
 EasyCommand EditFunctionDlg::easyCommandOf(const QByteArray &record, const QString &noText) const
 {
-    auto at = [&record](int i) { return i < record.size() ? quint8(record.at(i)) : quint8(0); };
-    EasyCommand c;
-    c.subId = at(3);
-    c.devId = at(4);
-    c.type = at(2);
-    c.prm1 = at(5);
-    c.prm2 = at(6);
-    c.prm3 = at(7);
-    c.prm4 = at(8);
-    c.setCommandNo(noText);
-    return c;
+    return easyCommandOfRecord(record, KeyRecordLayout, noText);
 }
 
 WriteFraming EditFunctionDlg::framing() const

@@ -2,17 +2,9 @@
 
 #include "controls/CommandVocabularyDb.h"
 #include "database/vocabulary/OptionList.h"
-#include "editors/ParameterColumns.h"
-#include "editors/records/RowRecord.h"
-
-namespace {
-
-const int kRecordLength = 10;
-
-} // namespace
 
 EditPIRCommandDlg::EditPIRCommandDlg(QWidget *parent)
-    : CommandTableEditor(*this, parent)
+    : RowRecordEditor(RowNumbering::Compact, parent)
 {
     setObjectName(QStringLiteral("EditPIRCommandDlg"));
     setWindowTitle(tr("Command"));
@@ -27,37 +19,15 @@ QStringList EditPIRCommandDlg::initType()
     return names;
 }
 
-int EditPIRCommandDlg::getTypeValue(const QString &typeText) const
+QByteArray EditPIRCommandDlg::leadingBytes() const
 {
-    const auto row = OptionList::commandTypes(CommandNumbering::Compact).byText(vocabularyDb(), typeText);
-    return row ? row->value : 0;
-}
-
-CellSetup EditPIRCommandDlg::parameterSetup(int column, const EditContext &context)
-{
-    ColumnContext c(ColumnNumbering::Compact, context);
-    return resolveParameterColumn(vocabularyDb(), column, c);
-}
-
-QByteArray EditPIRCommandDlg::encodeRow(CppSQLite3DB &db, const CommandRowTexts &row) const
-{
-    RowRecordContext context;
-    context.numbering = RowNumbering::Compact;
-    context.commandNoOffset = -1;
-    context.deviceType = deviceType;
-    const QByteArray leading{1, '\0'};
-    return commandRecord(leading + char(quint8(actionType)), encodeRowRecord(db, row, context), kRecordLength);
-}
-
-EasyCommand EditPIRCommandDlg::easyCommandOf(const QByteArray &record, const QString &noText) const
-{
-    return easyCommandOfRowRecord(record.mid(2), noText);
+    return QByteArray(1, '\0') + char(quint8(actionType));
 }
 
 WriteFraming EditPIRCommandDlg::framing() const
 {
     WriteFraming f;
     f.opcode = 0xD80A;
-    f.recordLength = kRecordLength;
+    f.recordLength = 10;
     return f;
 }

@@ -4,8 +4,6 @@
 #include "core/Globals.h"
 #include "core/bus/DeviceInfo.h"
 #include "database/vocabulary/OptionList.h"
-#include "editors/ParameterColumns.h"
-#include "editors/records/RowRecord.h"
 
 namespace {
 
@@ -16,7 +14,7 @@ const float kUpbFirmware = 2.12f;
 } // namespace
 
 EditSensorFunctionDlg::EditSensorFunctionDlg(QWidget *parent)
-    : CommandTableEditor(*this, parent)
+    : RowRecordEditor(RowNumbering::Sensor, parent)
 {
     setObjectName(QStringLiteral("EditSensorFunctionDlg"));
     setWindowTitle(tr("Edit Key Function"));
@@ -32,18 +30,6 @@ QStringList EditSensorFunctionDlg::initType()
     return names;
 }
 
-int EditSensorFunctionDlg::getTypeValue(const QString &typeText) const
-{
-    const auto row = OptionList::commandTypes(CommandNumbering::Sensor).byText(vocabularyDb(), typeText);
-    return row ? row->value : 0;
-}
-
-CellSetup EditSensorFunctionDlg::parameterSetup(int column, const EditContext &context)
-{
-    ColumnContext c(ColumnNumbering::Sensor, context);
-    return resolveParameterColumn(vocabularyDb(), column, c);
-}
-
 QByteArray EditSensorFunctionDlg::leadingBytes() const
 {
     QByteArray leading;
@@ -51,20 +37,6 @@ QByteArray EditSensorFunctionDlg::leadingBytes() const
         leading += '\0';
     leading += char(quint8(currentKey - 1));
     return leading;
-}
-
-QByteArray EditSensorFunctionDlg::encodeRow(CppSQLite3DB &db, const CommandRowTexts &row) const
-{
-    RowRecordContext context;
-    context.numbering = RowNumbering::Sensor;
-    context.commandNoOffset = commandNoOffset;
-    context.deviceType = deviceType;
-    return commandRecord(leadingBytes(), encodeRowRecord(db, row, context), recordLength);
-}
-
-EasyCommand EditSensorFunctionDlg::easyCommandOf(const QByteArray &record, const QString &noText) const
-{
-    return easyCommandOfRowRecord(record.mid(leadingBytes().size()), noText);
 }
 
 WriteFraming EditSensorFunctionDlg::framing() const

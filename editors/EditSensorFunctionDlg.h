@@ -4,9 +4,9 @@
 // (0xD80A, [0, key - 1, row record], 10 bytes) or one logic block (0xD98C,
 // [logic - 1, row record], 9 bytes), in the sensor numbering.
 
-#include "editors/CommandTableEditor.h"
+#include "editors/RowRecordEditor.h"
 
-class EditSensorFunctionDlg : public CommandTableEditor, public NumberingPolicy
+class EditSensorFunctionDlg : public RowRecordEditor
 {
     Q_OBJECT
 public:
@@ -20,20 +20,13 @@ public:
 
     // Types of the sensor numbering; the UPB types need firmware 2.12 on type 309.
     QStringList initType();
-    int getTypeValue(const QString &typeText) const;
 
-    // NumberingPolicy
-    int numbering() const override { return 3; }
     QString caption() const override { return tr("Edit Key Function"); }
     QStringList typeList() override { return initType(); }
-    CellSetup parameterSetup(int column, const EditContext &context) override;
-    QByteArray encodeRow(CppSQLite3DB &db, const CommandRowTexts &row) const override;
-    EasyCommand easyCommandOf(const QByteArray &record, const QString &noText) const override;
     WriteFraming framing() const override;
 
 protected:
     QString currentKeyText() const override { return QString::number(currentKey); }
-
-private:
-    QByteArray leadingBytes() const;
+    QByteArray leadingBytes() const override;
+    int rowNumberOffset() const override { return commandNoOffset; }
 };

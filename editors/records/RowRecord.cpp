@@ -37,17 +37,17 @@ QByteArray commandRecord(const QByteArray &leading, const QByteArray &rowRecord,
     return out;
 }
 
-EasyCommand easyCommandOfRowRecord(const QByteArray &rowRecord, const QString &noText)
+EasyCommand easyCommandOfRecord(const QByteArray &record, const EasyCommandLayout &layout, const QString &noText)
 {
-    auto at = [&rowRecord](int i) { return i < rowRecord.size() ? quint8(rowRecord.at(i)) : quint8(0); };
+    auto at = [&record](int i) { return i < record.size() ? quint8(record.at(i)) : quint8(0); };
     EasyCommand c;
-    c.subId = at(1);
-    c.devId = at(2);
-    c.prm1 = at(3);
-    c.prm2 = at(4);
-    c.prm3 = at(5);
-    c.prm4 = at(6);
-    c.type = at(7);
+    c.subId = at(layout.subId);
+    c.devId = at(layout.devId);
+    c.type = at(layout.type);
+    c.prm1 = at(layout.prm1);
+    c.prm2 = at(layout.prm1 + 1);
+    c.prm3 = at(layout.prm1 + 2);
+    c.prm4 = at(layout.prm1 + 3);
     c.setCommandNo(noText);
     return c;
 }

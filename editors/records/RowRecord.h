@@ -30,5 +30,12 @@ QByteArray commandRecord(const QByteArray &leading, const QByteArray &rowRecord,
 
 #include "core/records/SharedRecords.h"
 
-// The command editor's view of a row record.
-EasyCommand easyCommandOfRowRecord(const QByteArray &rowRecord, const QString &noText);
+// Where a record keeps the fields the command editor shows.
+struct EasyCommandLayout {
+    int subId, devId, type, prm1; // prm2..prm4 follow prm1
+};
+const EasyCommandLayout KeyRecordLayout{3, 4, 2, 5};
+const EasyCommandLayout RowRecordLayout{1, 2, 7, 3};
+
+// The command editor's view of a record; bytes beyond it read as 0.
+EasyCommand easyCommandOfRecord(const QByteArray &record, const EasyCommandLayout &layout, const QString &noText);

@@ -3,8 +3,7 @@
 // refusing device, the copy back into the opener's table, the paste to
 // another key, the close question, the synchronous-modify boxes, the
 // command editor's exchange, and rows that a visit must leave unchanged.
-#include "BusSim.h"
-#include "TestApp.h"
+#include "EditorBus.h"
 #include "worker/WorkerTestSeams.h"
 
 #include "controls/EasyCommandCtrl.h"
@@ -34,16 +33,6 @@ const QList<QStringList> kRows{
      "N/A"},
     {"3", "Curtain Switch", "1", "21", "2(Curtain NO.)", "On", "N/A", "N/A"},
 };
-
-quint16 opOf(const QByteArray &frame)
-{
-    return frame.size() > 22 ? quint16(quint8(frame[21]) << 8 | quint8(frame[22])) : 0;
-}
-
-QByteArray dataOf(const QByteArray &frame)
-{
-    return frame.size() >= 27 ? frame.mid(25, quint8(frame[16]) - 11) : QByteArray();
-}
 
 class AnsweringPrompts : public PromptHandler
 {
@@ -105,19 +94,7 @@ private:
 
 void TestEditFunctionDlg::initTestCase()
 {
-    voqtest::startCore();
-    QVERIFY2(m_sim.start(QJsonArray{QJsonObject{{"subnet", kSubnet}, {"device", kDevice}, {"type", 428}}}),
-             qPrintable(m_sim.error()));
-    BroadcastSocket::setTimeoutScale(0.05);
-    gl_net_style = 0;
-    gl_host_ip = QStringLiteral("192.168.1.20");
-    BusEndpoints e;
-    e.bindPort = 0;
-    e.udpPort = m_sim.udpPort();
-    e.peerOverride = QHostAddress(QStringLiteral("127.0.0.1"));
-    gl_socket.setEndpoints(e);
-    gl_socket.setId(1, 254);
-    QVERIFY(gl_socket.createSocket());
+    QVERIFY2(editortest::startBus(m_sim, QJsonArray{QJsonObject{{"subnet", kSubnet}, {"device", kDevice}, {"type", 428}}}), qPrintable(m_sim.error()));
     gl_sqlite3db.execDML(QStringLiteral("delete from tbl_online"));
     QVERIFY(gl_sqlite3db.execDML(QStringLiteral("insert into tbl_online(status,subnet_id,dev_id,type,info,model,remark,desc)"
                                                 " values(0,?,?,428,'1-30-VOQ-R8','VOQ-R8','Hall <b>keys</b>','')"),
@@ -179,17 +156,12 @@ EditFunctionDlg *TestEditFunctionDlg::open(const QList<QStringList> &rows,
 
 void TestEditFunctionDlg::waitIdle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->threadRunning(), 15000);
-    QTest::qWait(30);
+    QVERIFY(editortest::waitIdle(m_dlg.get()));
 }
 
 QList<QByteArray> TestEditFunctionDlg::written(quint16 op)
 {
-    QList<QByteArray> out;
-    for (const QByteArray &frame : m_sim.frames(QStringLiteral("in")))
-        if (opOf(frame) == op)
-            out << dataOf(frame).toHex();
-    return out;
+    return editortest::written(m_sim, op);
 }
 
 QLineEdit *TestEditFunctionDlg::lineEdit(int column)

@@ -1,8 +1,7 @@
 // The parameter editors in the three editors (starting values, limits,
 // warnings, write-back texts, rows a visit leaves alone) and the motion-sensor
 // and sensor editors' writes captured from the simulated bus.
-#include "BusSim.h"
-#include "TestApp.h"
+#include "EditorBus.h"
 #include "worker/WorkerTestSeams.h"
 
 #include "controls/MultiListCtrl.h"
@@ -28,16 +27,6 @@ namespace {
 const int kSubnet = 1;
 const int kPir = 31;    // ceiling PIR sensor, type 133
 const int kSensor = 32; // 10-function sensor, type 309
-
-quint16 opOf(const QByteArray &frame)
-{
-    return frame.size() > 22 ? quint16(quint8(frame[21]) << 8 | quint8(frame[22])) : 0;
-}
-
-QByteArray dataOf(const QByteArray &frame)
-{
-    return frame.size() >= 27 ? frame.mid(25, quint8(frame[16]) - 11) : QByteArray();
-}
 
 enum Editor { Key, Pir, Sensor };
 
@@ -85,21 +74,9 @@ private:
 
 void TestSensorEditors::initTestCase()
 {
-    voqtest::startCore();
-    QVERIFY2(m_sim.start(QJsonArray{QJsonObject{{"subnet", kSubnet}, {"device", kPir}, {"type", 133}},
+    QVERIFY2(editortest::startBus(m_sim, QJsonArray{QJsonObject{{"subnet", kSubnet}, {"device", kPir}, {"type", 133}},
                                     QJsonObject{{"subnet", kSubnet}, {"device", kSensor}, {"type", 309}},
-                                    QJsonObject{{"subnet", kSubnet}, {"device", 30}, {"type", 428}}}),
-             qPrintable(m_sim.error()));
-    BroadcastSocket::setTimeoutScale(0.05);
-    gl_net_style = 0;
-    gl_host_ip = QStringLiteral("192.168.1.20");
-    BusEndpoints e;
-    e.bindPort = 0;
-    e.udpPort = m_sim.udpPort();
-    e.peerOverride = QHostAddress(QStringLiteral("127.0.0.1"));
-    gl_socket.setEndpoints(e);
-    gl_socket.setId(1, 254);
-    QVERIFY(gl_socket.createSocket());
+                                    QJsonObject{{"subnet", kSubnet}, {"device", 30}, {"type", 428}}}), qPrintable(m_sim.error()));
 }
 
 void TestSensorEditors::init()
@@ -158,17 +135,12 @@ CommandTableEditor *TestSensorEditors::open(Editor editor, const QList<QStringLi
 
 void TestSensorEditors::waitIdle()
 {
-    QTRY_VERIFY_WITH_TIMEOUT(!m_dlg->threadRunning(), 15000);
-    QTest::qWait(30);
+    QVERIFY(editortest::waitIdle(m_dlg.get()));
 }
 
 QList<QByteArray> TestSensorEditors::written(quint16 op)
 {
-    QList<QByteArray> out;
-    for (const QByteArray &frame : m_sim.frames(QStringLiteral("in")))
-        if (opOf(frame) == op)
-            out << dataOf(frame).toHex();
-    return out;
+    return editortest::written(m_sim, op);
 }
 
 void TestSensorEditors::carriedNumberAcrossTypeChange_data()
