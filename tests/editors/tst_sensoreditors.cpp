@@ -262,6 +262,8 @@ void TestSensorEditors::synchronousIntensityFromSlider()
     auto *slider = qobject_cast<ScrollBar *>(editorAt(5));
     QVERIFY(slider);
     slider->setValue(40);
+    if (qEnvironmentVariableIsSet("VOQ_SCREENSHOT_DIR"))
+        QVERIFY(m_dlg->grab().save(qEnvironmentVariable("VOQ_SCREENSHOT_DIR") + "/editpircommanddlg.png"));
     QCOMPARE(cell(2, 5), QStringLiteral("40(Intensity %)"));
     QCOMPARE(cell(1, 5), QStringLiteral("5(Scene NO.)"));
     QVERIFY(m_dlg->modified);
