@@ -8,10 +8,7 @@ namespace CellRead {
 
 QString value(const QString &cellText)
 {
-    const int open = cellText.indexOf(QLatin1Char('('));
-    if (open >= 0 && cellText.contains(QLatin1Char(')')))
-        return cellText.left(open);
-    return cellText;
+    return CellText::valueBeforeSuffix(cellText);
 }
 
 int number(const QString &cellText)
