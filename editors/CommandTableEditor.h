@@ -51,6 +51,13 @@ public:
     // Worker of the calling page: writes every row (no prefix, no result
     // check, no message); false at the first write without a valid reply.
     bool sendCommand();
+    // Editors of the edited row's parameter columns from Prm1, Prm2, Prm3
+    // or Prm4 on (each rebuilds the columns to its right too).
+    void init5thColumn() { initParameterColumns(ColumnPrm1); }
+    void init6thColumn() { initParameterColumns(ColumnPrm2); }
+    void init7thColumn() { initParameterColumns(ColumnPrm3); }
+    void init8thColumn() { initParameterColumns(ColumnPrm4); }
+
     // The texts of one row of the dialog's table ("" for a missing cell).
     CommandRowTexts rowTexts(int row) const;
 

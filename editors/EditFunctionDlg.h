@@ -43,11 +43,6 @@ public:
     // Fills commandBuffer from one row of the dialog's table.
     void setCommand(int row);
 
-    void init5thColumn() { initParameterColumns(ColumnPrm1); }
-    void init6thColumn() { initParameterColumns(ColumnPrm2); }
-    void init7thColumn() { initParameterColumns(ColumnPrm3); }
-    void init8thColumn() { initParameterColumns(ColumnPrm4); }
-
     // NumberingPolicy
     int numbering() const override { return 1; }
     QString caption() const override { return tr("Edit Key Function"); }

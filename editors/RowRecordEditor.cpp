@@ -4,6 +4,8 @@
 #include "database/vocabulary/OptionList.h"
 #include "editors/ParameterColumns.h"
 
+#include <cstring>
+
 RowRecordEditor::RowRecordEditor(RowNumbering numbering, QWidget *parent)
     : CommandTableEditor(*this, parent)
     , m_numbering(numbering)
@@ -23,6 +25,13 @@ CellSetup RowRecordEditor::parameterSetup(int column, const EditContext &context
     const ColumnNumbering n = m_numbering == RowNumbering::Compact ? ColumnNumbering::Compact
                                                                     : ColumnNumbering::Sensor;
     return resolveParameterColumn(vocabularyDb(), column, ColumnContext(n, context));
+}
+
+void RowRecordEditor::setCommand(int row, unsigned char *record) const
+{
+    const QByteArray full = encodeRow(vocabularyDb(), rowTexts(row));
+    const QByteArray rowRecord = full.mid(leadingBytes().size(), RowRecordSize).leftJustified(RowRecordSize, '\0');
+    std::memcpy(record, rowRecord.constData(), RowRecordSize);
 }
 
 QByteArray RowRecordEditor::encodeRow(CppSQLite3DB &db, const CommandRowTexts &row) const

@@ -14,6 +14,8 @@ class RowRecordEditor : public CommandTableEditor, public NumberingPolicy
 public:
     // value of a type text in the editor's numbering; 0 when none.
     int getTypeValue(const QString &typeText) const;
+    // Writes the 8-byte row record of a row of the dialog's table at record.
+    void setCommand(int row, unsigned char *record) const;
 
     // NumberingPolicy
     int numbering() const override { return m_numbering == RowNumbering::Compact ? 2 : 3; }

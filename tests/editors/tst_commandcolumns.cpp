@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 namespace {
 
 QStringList row(const QString &no, const QString &type, const QString &sub, const QString &dev, const QString &p1,
@@ -196,6 +198,18 @@ void TestCommandColumns::commandRecords()
                  QList<int>({1, 20, 0, 5, 7, 0, 0}));
         QCOMPARE(e.commandNoText(), QStringLiteral("3"));
     }
+    // setCommand puts the row record of a table row at the pointer.
+    EditSensorFunctionDlg dlg;
+    dlg.currentKey = 2;
+    dlg.recordLength = 9;
+    dlg.table()->setRowCount(1);
+    const QStringList texts = row("3", "Scene Switch", "1", "20", "5(Area NO.)", "7(Scene NO.)");
+    for (int c = 0; c < 8; ++c)
+        dlg.table()->setItem(0, c, new QTableWidgetItem(texts[c]));
+    unsigned char buffer[10];
+    std::memset(buffer, 0xAA, sizeof buffer);
+    dlg.setCommand(0, buffer + 1);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), 10).toHex(), QByteArray("aa0301140507000000aa"));
 }
 
 void TestCommandColumns::columns_data()
