@@ -229,4 +229,11 @@ int scan(const QByteArray &input, const QByteArray &format, QVector<long long> *
     return read;
 }
 
+QString valueBeforeSuffix(const QString &text)
+{
+    if (text.contains(QLatin1Char('(')) && text.contains(QLatin1Char(')')))
+        return text.left(text.indexOf(QLatin1Char('(')));
+    return text;
+}
+
 } // namespace CellText

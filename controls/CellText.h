@@ -41,6 +41,11 @@ quint32 toUInt(const QString &text);
 // the text does not start with one.
 unsigned leadingHex(const QString &text, int maxDigits = 2);
 
+// A cell's value without its suffix: the text before the first "(" when the
+// text holds both "(" and ")", otherwise the whole text ("12(Area NO.)"
+// gives "12", "1:30(Running Time(mm:ss))" gives "1:30").
+QString valueBeforeSuffix(const QString &text);
+
 // value as (at least) two upper-case hexadecimal digits, "%02X".
 QString hex2(unsigned value);
 

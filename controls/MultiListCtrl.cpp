@@ -411,10 +411,7 @@ QString MultiListCtrl::getItemText(int row, int column)
     QTableWidgetItem *cell = item(row, column);
     if (!cell)
         return QString();
-    const QString text = cell->data(Qt::DisplayRole).toString();
-    if (text.contains(QLatin1Char('(')) && text.contains(QLatin1Char(')')))
-        return text.left(text.indexOf(QLatin1Char('(')));
-    return text;
+    return CellText::valueBeforeSuffix(cell->data(Qt::DisplayRole).toString());
 }
 
 int MultiListCtrl::senderColumn(widgetType kind) const
