@@ -115,6 +115,9 @@ void TestZigbeeOta::initTestCase()
                               {"memory", QJsonObject{{"ota_save_dir", m_dir.path()}}}};
     const QJsonObject firstGeneration{{"subnet", kSubnet}, {"device", 101}, {"type", 0x80AF}};
     QVERIFY2(openSimulatedBus(m_sim, QJsonArray{gateway, firstGeneration}), qPrintable(m_sim.error()));
+    // Store reports are awaited 5000 ms each: 1 s here, so that a busy
+    // machine does not turn a late report into a time-out.
+    BroadcastSocket::setTimeoutScale(0.2);
     BusEndpoints e = gl_socket.endpoints();
     e.broadcastOverride = QHostAddress(QStringLiteral("127.0.0.1"));
     e.broadcastPorts = {{6000, m_sim.udpPort()}};
@@ -126,7 +129,6 @@ void TestZigbeeOta::init()
 {
     gl_net_style = 0;
     setMemory(QJsonObject{{"ota_silent", QJsonArray()}, {"ota_reports", QJsonValue()}, {"ota", QJsonObject()}});
-    m_sim.command({{"cmd", "set"}, {"device", QJsonArray{kSubnet, kDevice}}, {"values", QJsonObject{}}});
     m_sim.clearLog();
     m_messages = std::make_unique<Messages>();
 }
@@ -143,8 +145,6 @@ void TestZigbeeOta::setMemory(const QJsonObject &memory)
 {
     QJsonObject all = memory;
     all.insert("ota_save_dir", m_dir.path());
-    if (all.value("ota_reports").isNull())
-        all.remove("ota_reports");
     QVERIFY(m_sim.command({{"cmd", "set"}, {"device", QJsonArray{kSubnet, kDevice}},
                            {"values", QJsonObject{{"memory", all}}}})
                 .value("ok")
@@ -367,6 +367,10 @@ void TestZigbeeOta::transfer()
         seen << args[0].toInt();
     QCOMPARE(seen, progress);
     QVERIFY(dlg->progressBar->isVisible());
+
+    const QString shot = qEnvironmentVariable("VOQ_OTA_SCREENSHOT");
+    if (!shot.isEmpty() && size == 2500)
+        QVERIFY(dlg->grab().save(shot));
 }
 
 void TestZigbeeOta::failures_data()

@@ -86,18 +86,24 @@ OTAUpgradeDlg::OTAUpgradeDlg(QWidget *parent)
 
     auto *general = new QGroupBox(tr("General"), this);
     auto *generalRow = new QHBoxLayout(general);
-    const auto value = [&](const QString &caption) {
+    generalRow->setSpacing(3);
+    generalRow->setContentsMargins(6, 6, 6, 6);
+    const auto value = [&](const QString &caption, int stretch) {
+        generalRow->addSpacing(generalRow->count() ? 6 : 0);
         generalRow->addWidget(new QLabel(caption, general));
         auto *label = new QLabel(general);
         label->setTextFormat(Qt::PlainText);
         label->setPalette(blue);
-        generalRow->addWidget(label, 1);
+        generalRow->addWidget(label, stretch);
         return label;
     };
-    labelComment = value(tr("Comment:"));
-    labelModelId = value(tr("ModelId:"));
-    labelAddress = value(tr("Address:"));
-    labelEndpointId = value(tr("EnpointId:"));
+    // The address names the target and is shown whole; a long comment gives way.
+    labelComment = value(tr("Comment:"), 1);
+    labelComment->setMinimumWidth(1);
+    labelComment->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    labelModelId = value(tr("ModelId:"), 0);
+    labelAddress = value(tr("Address:"), 0);
+    labelEndpointId = value(tr("EnpointId:"), 0);
 
     auto *upgrade = new QGroupBox(tr("Upgrade"), this);
     labelFilePath = new ThreadLabel(upgrade);
@@ -117,8 +123,9 @@ OTAUpgradeDlg::OTAUpgradeDlg(QWidget *parent)
 
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(new QLabel(tr("Upgrade File Path:"), upgrade));
-    pathRow->addWidget(labelFilePath);
-    pathRow->addStretch(1);
+    // A long path is cut at the right edge rather than pushing "Select..." out.
+    labelFilePath->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pathRow->addWidget(labelFilePath, 1);
     auto *grid = new QGridLayout(upgrade);
     grid->addLayout(pathRow, 0, 0);
     grid->addWidget(pushButtonSelect, 0, 1, Qt::AlignRight);
@@ -146,6 +153,7 @@ OTAUpgradeDlg::~OTAUpgradeDlg()
 void OTAUpgradeDlg::initDlgCtrl()
 {
     labelComment->setText(commentText);
+    labelComment->setToolTip(commentText.toHtmlEscaped());
     labelModelId->setText(modelIdText);
     labelAddress->setText(addressText);
     labelEndpointId->setText(endpointIdText);

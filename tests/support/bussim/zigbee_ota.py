@@ -5,7 +5,7 @@ addressed to the gateway's subnet/device, answered on 0x00B9.
 After the last block the blocks are reassembled (into
 <ota_save_dir>/ota.ebl when that memory key is set) and the gateway reports
 its storing: one 0x22 answer [stored block, block count] per block, or the
-numbers of memory "ota_reports", one every "ota_report_gap_ms" (default 20).
+numbers of memory "ota_reports" (when not null), one every "ota_report_gap_ms" (default 20).
 Memory "ota_silent": commands left unanswered (e.g. [33] for prepare).
 What arrived is kept under memory "ota": prepare (hex payload), sizes (data
 bytes per block frame), numbers, counts, received (bytes reassembled),
@@ -72,7 +72,9 @@ def block(dev, raw, port):
     if _silent(dev, BLOCK):
         return None
     gap = int(dev.memory.get("ota_report_gap_ms", 20))
-    stored = dev.memory.get("ota_reports", list(range(count)))
+    stored = dev.memory.get("ota_reports")
+    if stored is None:
+        stored = list(range(count))
     return [(gap * (i + 1), _answer(dev, BLOCK, struct.pack(">HH", s, count))) for i, s in enumerate(stored)]
 
 @handles_raw(REQUEST, ENABLE)
