@@ -392,6 +392,9 @@ void TestZigbeeOta::failures_data()
     QTest::newRow("store reports stop at 1 of 3")
         << file << QJsonObject{{"ota_reports", QJsonArray{0, 1}}}
         << "Waiting for the gateway to save the ota upgrading file (Time Out)!" << QList<int>{1, 3, 0};
+    QTest::newRow("a report without its fields is none")
+        << file << QJsonObject{{"ota_reports", QJsonArray{-1}}}
+        << "Waiting for the gateway to save the ota upgrading file (Time Out)!" << QList<int>{1, 3, 0};
     QTest::newRow("last report alone goes on") << file << QJsonObject{{"ota_reports", QJsonArray{2}}} << "Success!"
                                                << QList<int>{1, 3, 1};
     QTest::newRow("enable unanswered") << file << QJsonObject{{"ota_silent", QJsonArray{0x23}}}

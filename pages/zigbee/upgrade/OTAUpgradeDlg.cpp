@@ -297,6 +297,23 @@ bool OTAUpgradeDlg::getCmdStatusWh(unsigned char command, unsigned int timeoutMs
         timeoutMs);
 }
 
+bool OTAUpgradeDlg::waitStoreReport(OtaFrames::StoreReport &report)
+{
+    const quint8 subnet = quint8(subnetId);
+    const quint8 device = quint8(deviceId);
+    // A report too short to hold its two fields is no report.
+    return gl_socket.waitFor(
+        [&](const quint8 *buf, qint64 len) {
+            if (!OtaFrames::isAnswer(buf, len, OtaFrames::kBlock, subnet, device))
+                return false;
+            const std::optional<OtaFrames::StoreReport> r = OtaFrames::storeReport(buf, len);
+            if (r)
+                report = *r;
+            return r.has_value();
+        },
+        kStoreTimeoutMs);
+}
+
 void OTAUpgradeDlg::transfer()
 {
     const TaskInput &in = taskInput();
@@ -350,19 +367,16 @@ void OTAUpgradeDlg::transfer()
     labelStatus->setText(tr(kWaiting));
     showTime("%d s");
 
-    if (!getCmdStatusWh(OtaFrames::kBlock, kStoreTimeoutMs))
+    OtaFrames::StoreReport report;
+    if (!waitStoreReport(report))
         return fail(kWaitingTimeOut);
-    std::optional<OtaFrames::StoreReport> report = OtaFrames::storeReport(gl_socket.recvBuff, gl_socket.recvLength);
     progressBar->setValue(0);
     progressBar->setVisible(true);
-    const int total = report ? report->count : 0;
-    int stored = report ? report->stored : 0;
-    while (stored + 1 < total) {
-        if (!getCmdStatusWh(OtaFrames::kBlock, kStoreTimeoutMs))
+    const int total = report.count;
+    while (report.stored + 1 < total) {
+        if (!waitStoreReport(report))
             return fail(kWaitingTimeOut);
-        report = OtaFrames::storeReport(gl_socket.recvBuff, gl_socket.recvLength);
-        stored = report ? report->stored : stored;
-        progressBar->setValue((stored * 100 + 100) / total);
+        progressBar->setValue(qMin(100, (report.stored * 100 + 100) / total));
         showTime("%d s");
     }
 

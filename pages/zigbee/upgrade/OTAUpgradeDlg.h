@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OtaFrames.h"
+
 #include "core/tasks/MyDialog.h"
 
 #include <QByteArray>
@@ -83,6 +85,8 @@ protected:
 
 private:
     void transfer();
+    // The next store report of this dialog's gateway within 5000 ms.
+    bool waitStoreReport(OtaFrames::StoreReport &report);
     qint64 elapsed() const;
     void showTime(const char *format);
     void fail(const char *text);

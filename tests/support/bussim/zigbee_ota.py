@@ -5,7 +5,8 @@ addressed to the gateway's subnet/device, answered on 0x00B9.
 After the last block the blocks are reassembled (into
 <ota_save_dir>/ota.ebl when that memory key is set) and the gateway reports
 its storing: one 0x22 answer [stored block, block count] per block, or the
-numbers of memory "ota_reports" (when not null), one every "ota_report_gap_ms" (default 20).
+numbers of memory "ota_reports" (when not null; -1 is a report without
+its fields), one every "ota_report_gap_ms" (default 20).
 Memory "ota_silent": commands left unanswered (e.g. [33] for prepare).
 What arrived is kept under memory "ota": prepare (hex payload), sizes (data
 bytes per block frame), numbers, counts, received (bytes reassembled),
@@ -75,7 +76,8 @@ def block(dev, raw, port):
     stored = dev.memory.get("ota_reports")
     if stored is None:
         stored = list(range(count))
-    return [(gap * (i + 1), _answer(dev, BLOCK, struct.pack(">HH", s, count))) for i, s in enumerate(stored)]
+    return [(gap * (i + 1), _answer(dev, BLOCK, struct.pack(">HH", s, count) if s >= 0 else b""))
+            for i, s in enumerate(stored)]
 
 @handles_raw(REQUEST, ENABLE)
 def enable(dev, raw, port):
