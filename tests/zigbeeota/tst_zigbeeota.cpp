@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -594,9 +595,15 @@ void TestZigbeeOta::fileChoice()
     m_dlg->pushButtonSelect->click();
     QCOMPARE(answers.fileAsked.last(), QStringLiteral("Open|%1|ebl(*.ebl)").arg(m_dir.path()));
     QCOMPARE(m_dlg->labelFilePath->text(), QStringLiteral("/kept.ebl"));
-    QString stored;
-    getConfig("getOpenFileName", "otaUpgrade", stored);
-    QCOMPARE(stored, m_dir.path());
+    // The settings file as another reader sees it.
+    const QString ini = QSettings(QSettings::IniFormat, QSettings::UserScope, "VOQ", "VOQNodescout").fileName();
+    QString out;
+    QVERIFY(voqtest::runPython("import configparser, sys\n"
+                               "c = configparser.ConfigParser(interpolation=None)\n"
+                               "c.read(sys.argv[1])\n"
+                               "print(c['getOpenFileName']['otaUpgrade'])\n",
+                               {ini}, &out));
+    QCOMPARE(out.trimmed(), m_dir.path());
 }
 
 void TestZigbeeOta::drops_data()
