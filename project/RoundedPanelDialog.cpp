@@ -1,0 +1,50 @@
+#include "RoundedPanelDialog.h"
+
+#include "RoundedPanel.h"
+
+#include "platform/QtMaterialCanvas.h"
+#include "platform/QtMaterialGroupBox.h"
+#include "platform/QtMaterialIconButton.h"
+
+#include <QGridLayout>
+#include <QPalette>
+
+RoundedPanelDialog::RoundedPanelDialog(const char *className, QWidget *parent)
+    : ProjectDialog(parent)
+{
+    setObjectName(QString::fromLatin1(className));
+    resize(400, 300);
+    RoundedPanel::makeFrameless(this);
+    m_close = RoundedPanel::closeButton(this);
+    connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
+}
+
+QGridLayout *RoundedPanelDialog::buildListLayout()
+{
+    m_box = new QtMaterialGroupBox(QString(), this);
+    m_box->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
+    m_canvas = new QtMaterialCanvas(this);
+    m_canvas->setWidget(m_box);
+    m_canvas->setWidgetResizable(true);
+    m_canvas->setFrameShape(QFrame::NoFrame);
+    QPalette pal = m_canvas->palette();
+    pal.setBrush(QPalette::All, QPalette::Window, RoundedPanel::panel());
+    pal.setBrush(QPalette::All, QPalette::Base, RoundedPanel::panel());
+    m_canvas->setPalette(pal);
+    m_canvas->viewport()->setPalette(pal);
+    m_canvas->viewport()->setAutoFillBackground(true);
+    m_box->setPalette(pal);
+
+    auto *layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(m_close, 0, 0, Qt::AlignRight | Qt::AlignTop);
+    layout->addWidget(m_canvas, 1, 0);
+    layout->setRowStretch(1, 1);
+    return layout;
+}
+
+void RoundedPanelDialog::paintEvent(QPaintEvent *event)
+{
+    RoundedPanel::paint(this, RoundedPanel::panel());
+    ProjectDialog::paintEvent(event);
+}
