@@ -46,7 +46,6 @@ const IconKind &kindOf(int kind)
 IconSelectDlg::IconSelectDlg(QWidget *parent)
     : RoundedPanelDialog("IconSelectDlg", parent)
 {
-    setWindowTitle(tr("Dialog"));
     buildListLayout();
     setMinimumSize(1280, 728);
     resize(1280, 728);

@@ -1,6 +1,7 @@
 #include "PageSetting.h"
 
 #include "EditorPageIds.h"
+#include "RoundedPanel.h"
 #include "SettingItem.h"
 #include "TileGrid.h"
 
@@ -35,16 +36,8 @@ const Tile kTiles[] = {
 PageSetting::PageSetting(const QString &id, const QString &name, QWidget *parent)
     : ProjectDialog(id, name, parent)
 {
-    setObjectName(QStringLiteral("PageSetting"));
-    resize(400, 300);
-    setWindowTitle(tr("Dialog"));
-
-    m_box = new QtMaterialGroupBox(QString(), this);
-    m_box->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
-    m_canvas = new QtMaterialCanvas(this);
-    m_canvas->setWidget(m_box);
-    m_canvas->setWidgetResizable(true);
-    m_canvas->setFrameShape(QFrame::NoFrame);
+    setUpForm("PageSetting");
+    m_canvas = RoundedPanel::scrollingBox(this, m_box);
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(m_canvas);

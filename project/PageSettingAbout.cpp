@@ -23,9 +23,7 @@ const char kPhoneKey[] = "about_phone";
 PageSettingAbout::PageSettingAbout(const QString &id, const QString &name, QWidget *parent)
     : ProjectDialog(id, name, parent)
 {
-    setObjectName(QStringLiteral("PageSettingAbout"));
-    resize(400, 300);
-    setWindowTitle(tr("Dialog"));
+    setUpForm("PageSettingAbout");
 
     auto grid = [] {
         auto *g = new QGridLayout;

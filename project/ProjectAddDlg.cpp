@@ -21,7 +21,6 @@ constexpr int kCancelPreset = 5;
 ProjectAddDlg::ProjectAddDlg(QWidget *parent)
     : RoundedPanelDialog("ProjectAddDlg", parent)
 {
-    setWindowTitle(tr("Dialog"));
 
     m_title = new QtMaterialLabel(tr("Add Project"), this);
     m_title->setFont(QtMaterialStyle::instance().themeFont(Material::H6));

@@ -41,25 +41,12 @@ ProjectPlatform::ProjectPlatform(QWidget *parent)
     status->setObjectName(QStringLiteral("statusbar"));
     setStatusBar(status);
 
-    // The message bar with the editor's look in place of the worker's.
-    delete snackbar;
-    snackbar = new QtMaterialSnackbar;
-    snackbar->setParent(this);
-
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, RoundedPanel::pageBackground());
-    setPalette(pal);
+    RoundedPanel::makeEditorSurface(this, snackbar);
 
     m_bar = new MenuBar;
     connect(m_bar, &MenuBar::signalsProjectSetting, this, &ProjectPlatform::slotsProjectSetting);
 
-    m_pageArea = new QtMaterialGroupBox(QString());
-    m_pageArea->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
-    m_canvas = new QtMaterialCanvas(this);
-    m_canvas->setWidget(m_pageArea);
-    m_canvas->setWidgetResizable(true);
-    m_canvas->setFrameShape(QFrame::NoFrame);
+    m_canvas = RoundedPanel::scrollingBox(this, m_pageArea);
 
     auto *layout = new QGridLayout(central);
     layout->setSizeConstraint(QLayout::SetNoConstraint);

@@ -10,7 +10,6 @@
 ProjectSelectDlg::ProjectSelectDlg(QWidget *parent)
     : RoundedPanelDialog("ProjectSelectDlg", parent)
 {
-    setWindowTitle(tr("Dialog"));
     buildListLayout();
     setWindowTitle(tr("Project Select"));
 }

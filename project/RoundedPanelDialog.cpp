@@ -12,8 +12,7 @@
 RoundedPanelDialog::RoundedPanelDialog(const char *className, QWidget *parent)
     : ProjectDialog(parent)
 {
-    setObjectName(QString::fromLatin1(className));
-    resize(400, 300);
+    setUpForm(className);
     RoundedPanel::makeFrameless(this);
     m_close = RoundedPanel::closeButton(this);
     connect(m_close, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -21,12 +20,7 @@ RoundedPanelDialog::RoundedPanelDialog(const char *className, QWidget *parent)
 
 QGridLayout *RoundedPanelDialog::buildListLayout()
 {
-    m_box = new QtMaterialGroupBox(QString(), this);
-    m_box->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
-    m_canvas = new QtMaterialCanvas(this);
-    m_canvas->setWidget(m_box);
-    m_canvas->setWidgetResizable(true);
-    m_canvas->setFrameShape(QFrame::NoFrame);
+    m_canvas = RoundedPanel::scrollingBox(this, m_box);
     QPalette pal = m_canvas->palette();
     pal.setBrush(QPalette::All, QPalette::Window, RoundedPanel::panel());
     pal.setBrush(QPalette::All, QPalette::Base, RoundedPanel::panel());
