@@ -7,7 +7,6 @@
 #include "platform/Material.h"
 #include "platform/QtMaterialLabel.h"
 #include "platform/QtMaterialLineEdit.h"
-#include "platform/QtMaterialStyle.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -50,11 +49,9 @@ PageSettingAbout::PageSettingAbout(const QString &id, const QString &name, QWidg
     vendor->setRowStretch(5, 1);
 
     m_version = new QtMaterialLabel(QString::asprintf("V%.1f", appschema::kAppDatabaseVersion), this);
-    m_version->setFont(QtMaterialStyle::instance().themeFont(Material::H5));
+    m_version->setFontType(Material::H5);
     auto *versionCaption = new QtMaterialLabel(tr("Database Version"), this);
-    QPalette red = versionCaption->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    versionCaption->setPalette(red);
+    versionCaption->setColor(QColor(255, 0, 0));
     auto *database = grid();
     database->addWidget(new QtMaterialLabel(tr("Database Information"), this), 0, 0, Qt::AlignCenter);
     database->addWidget(m_version, 1, 1, Qt::AlignCenter);

@@ -8,7 +8,6 @@
 #include "platform/QtMaterialIconButton.h"
 #include "platform/QtMaterialLabel.h"
 #include "platform/QtMaterialLineEdit.h"
-#include "platform/QtMaterialStyle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +22,7 @@ ProjectAddDlg::ProjectAddDlg(QWidget *parent)
 {
 
     m_title = new QtMaterialLabel(tr("Add Project"), this);
-    m_title->setFont(QtMaterialStyle::instance().themeFont(Material::H6));
+    m_title->setFontType(Material::H6);
     m_name = new QtMaterialLineEdit(this);
     m_cancel = new QtMaterialFlatButton(tr("Cancel"), kCancelPreset, this);
     m_add = new QtMaterialFlatButton(tr("Add"), kOkPreset, this);

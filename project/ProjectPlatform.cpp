@@ -17,6 +17,8 @@
 #include "platform/QtMaterialSnackbar.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -56,6 +58,9 @@ ProjectPlatform::ProjectPlatform(QWidget *parent)
     layout->addWidget(m_canvas, 1, 0);
     layout->setRowStretch(1, 1);
 
+    // The whole screen also where no window manager honours full screen.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
     showFullScreen();
     setWindowTitle(tr("Project Config"));
 

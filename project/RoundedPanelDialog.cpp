@@ -21,12 +21,10 @@ RoundedPanelDialog::RoundedPanelDialog(const char *className, QWidget *parent)
 QGridLayout *RoundedPanelDialog::buildListLayout()
 {
     m_canvas = RoundedPanel::scrollingBox(this, m_box);
-    QPalette pal = m_canvas->palette();
+    m_canvas->setBackgroundColor(RoundedPanel::panel());
+    // The scroll area fills its widget with the widget's own window colour.
+    QPalette pal = m_box->palette();
     pal.setBrush(QPalette::All, QPalette::Window, RoundedPanel::panel());
-    pal.setBrush(QPalette::All, QPalette::Base, RoundedPanel::panel());
-    m_canvas->setPalette(pal);
-    m_canvas->viewport()->setPalette(pal);
-    m_canvas->viewport()->setAutoFillBackground(true);
     m_box->setPalette(pal);
 
     auto *layout = new QGridLayout(this);

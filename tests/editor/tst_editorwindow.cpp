@@ -655,8 +655,35 @@ void TestEditorWindow::screenshot()
     const QString file = qEnvironmentVariable("VOQ_EDITOR_WINDOW_SCREENSHOT");
     if (file.isEmpty())
         QSKIP("VOQ_EDITOR_WINDOW_SCREENSHOT names no file");
+    // One of the small dialogs, when asked for by class name.
+    const QString page = qEnvironmentVariable("VOQ_EDITOR_WINDOW_PAGE");
+    if (page == QLatin1String("IconSelectDlg") || page == QLatin1String("ProjectSelectDlg")
+        || page == QLatin1String("ProjectAddDlg")) {
+        addProject("Villa", "7.2");
+        IconSelectDlg icons;
+        icons.iconKind = 1;
+        ProjectSelectDlg projects;
+        ProjectAddDlg add;
+        RoundedPanelDialog *dialog = &add;
+        if (page == QLatin1String("IconSelectDlg"))
+            dialog = &icons;
+        else if (page == QLatin1String("ProjectSelectDlg"))
+            dialog = &projects;
+        icons.initDlgCtrl();
+        projects.initDlgCtrl();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        emit dialog->signalsInformation(QStringLiteral("The project name has existed"));
+        QTest::qWait(300);
+        QVERIFY(dialog->grab().save(file));
+        return;
+    }
     ProjectPlatform window;
-    QTest::qWait(500);
+    // Another page by its id, when asked for.
+    if (!page.isEmpty())
+        emit gl_socket.signalsPageIdChanged(page, page, QString(), QString());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(300);
     QVERIFY(window.grab().save(file));
 }
 
