@@ -360,6 +360,8 @@ void TestEditorWindow::projectSwitch()
     QCOMPARE(pick.dialogs, 1);
     // The bar shows the new name at once; the window is disabled meanwhile.
     QCOMPARE(window.editorBar()->projectLabel()->text(), QStringLiteral("Villa"));
+    QVERIFY(window.threadRunning());
+    QVERIFY(!window.centralWidget()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!window.threadRunning(), 60000);
     QVERIFY(window.centralWidget()->isEnabled());
     QCOMPARE(info.size(), 1);
