@@ -427,6 +427,8 @@ void TestEditorWindow::failedSwitchKeepsTheOldProject()
     QVERIFY(info.at(0).at(0).toString().startsWith(QLatin1String("Change project failed")));
     QTRY_COMPARE(window.editorBar()->projectLabel()->text(), QStringLiteral("Home"));
     QCOMPARE(projectListByElementTree(), QStringLiteral("Home|Home:7.2,Broken:7.2"));
+    // The project left was written before the import failed.
+    QCOMPARE(voqtest::sqliteRows(projectDb("Home"), "select LightRemark from tbl_Light"), QStringList{"Desk"});
     QCOMPARE(voqtest::sqliteRows(toolDb(), "select room_id,room_name from tbl_project_room"), toolRooms);
     QCOMPARE(voqtest::sqliteRows(toolDb(), "select light_remark from tbl_project_light"), QStringList{"Desk"});
 }
