@@ -17,15 +17,7 @@ ProjectDialog::ProjectDialog(const QString &id, const QString &name, QWidget *pa
     , m_id(id)
     , m_name(name)
 {
-    // The message bar with the kit's own look in place of the worker's.
-    delete snackbar;
-    snackbar = new QtMaterialSnackbar;
-    snackbar->setParent(this);
-
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setBrush(QPalette::All, QPalette::Window, RoundedPanel::pageBackground());
-    setPalette(pal);
+    RoundedPanel::makeEditorSurface(this, snackbar);
     connect(this, &ProjectDialog::signalsInformation, this, &ProjectDialog::slotsInformation);
 }
 
@@ -38,4 +30,12 @@ void ProjectDialog::slotsInformation(QString info)
 void ProjectDialog::contextMenuEvent(QContextMenuEvent *event)
 {
     event->ignore();
+}
+
+void ProjectDialog::setUpForm(const char *className)
+{
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(className));
+    resize(400, 300);
+    setWindowTitle(tr("Dialog"));
 }

@@ -36,6 +36,10 @@ public slots:
     void slotsInformation(QString info);
 
 protected:
+    // The form set-up every editor page and dialog starts with: the class
+    // name as object name (unless one is set), 400 x 300, title "Dialog".
+    void setUpForm(const char *className);
+
     // Editor pages offer no context menu.
     void contextMenuEvent(QContextMenuEvent *event) override;
 

@@ -1,6 +1,9 @@
 #include "RoundedPanel.h"
 
+#include "platform/QtMaterialCanvas.h"
+#include "platform/QtMaterialGroupBox.h"
 #include "platform/QtMaterialIconButton.h"
+#include "platform/QtMaterialSnackbar.h"
 #include "platform/QtMaterialTheme.h"
 
 #include <QPainter>
@@ -33,4 +36,27 @@ QtMaterialIconButton *RoundedPanel::closeButton(QWidget *parent, const QColor &c
                                             parent);
     button->setColor(color);
     return button;
+}
+
+void RoundedPanel::makeEditorSurface(QWidget *widget, QtMaterialSnackbar *&snackbar)
+{
+    delete snackbar;
+    snackbar = new QtMaterialSnackbar;
+    snackbar->setParent(widget);
+
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setBrush(QPalette::All, QPalette::Window, pageBackground());
+    widget->setPalette(pal);
+}
+
+QtMaterialCanvas *RoundedPanel::scrollingBox(QWidget *parent, QtMaterialGroupBox *&box)
+{
+    box = new QtMaterialGroupBox(QString());
+    box->setStyleSheet(QStringLiteral("QGroupBox{border:none;}"));
+    auto *canvas = new QtMaterialCanvas(parent);
+    canvas->setWidget(box);
+    canvas->setWidgetResizable(true);
+    canvas->setFrameShape(QFrame::NoFrame);
+    return canvas;
 }

@@ -32,6 +32,9 @@ void TileGrid::place(QGridLayout *layout, const QList<QWidget *> &tiles) const
     for (int k = 0; k < tiles.size(); ++k)
         layout->addWidget(tiles.at(k), k / columns, k % columns, Qt::AlignLeft | Qt::AlignTop);
     const int rows = (tiles.size() + columns - 1) / columns;
-    layout->setColumnStretch(columns, 1);
+    // The spare width goes right of the tiles: beside a short first row,
+    // else beside a full one.
+    const int n = tiles.size();
+    layout->setColumnStretch(n > 0 && n < columns ? n : columns, 1);
     layout->setRowStretch(rows, 1);
 }
