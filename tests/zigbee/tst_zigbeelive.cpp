@@ -792,6 +792,11 @@ void TestZigbeeLive::disband()
         QCOMPARE(dlg->subnetId, 1);
         QCOMPARE(dlg->deviceId, 100);
         connect(dlg, &MyDialog::signalsMessage, this, [&](QString text, InfoAudioType) { dialogMessages << text; });
+        const QString shot = qEnvironmentVariable("VOQ_ZIGBEE_DISBAND_SCREENSHOT");
+        if (!shot.isEmpty() && answer == QLatin1String("f5")) {
+            QTest::qWait(300);
+            QVERIFY(dlg->grab().save(shot));
+        }
         if (answer.isEmpty()) {
             dlg->exitButton()->click();
             return;
@@ -858,6 +863,14 @@ void TestZigbeeLive::clearColoursOfCurrentClassOnly()
     ThreadTableWidget *t = page->table(ZigbeeClassIndex::Lighting);
     ThreadTableWidget *s = page->table(ZigbeeClassIndex::Security);
     const QColor base = page->palette().color(QPalette::Base);
+    // tests/zigbee/make_live_screenshots.sh asks for a picture of the tab here.
+    const QString shot = qEnvironmentVariable("VOQ_ZIGBEE_LIVE_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        QVERIFY(pushData(QStringLiteral("78f8"), QJsonArray{255, 255}).value(QStringLiteral("ok")).toBool());
+        QTRY_VERIFY(page->joinWindowOpen);
+        QTest::qWait(300);
+        QVERIFY(page->grab().save(shot));
+    }
 
     page->clearChangingButton()->click();
     QVERIFY(page->changingLightingList.isEmpty());
