@@ -1120,26 +1120,28 @@ bool ZigbeeDeviceTemplate1::decodePush(const AcceptedFrame &frame, Record &out) 
                               zigbeeUnknownIsLong(deviceType, firmwareVersion));
 }
 
-void ZigbeeDeviceTemplate1::checkNewDevices(const AcceptedFrame &frame)
+// Decodes a pushed record into the type of its class and hands it on; a
+// code that names no class or a record the frame does not carry in full
+// does nothing.
+template<typename F>
+void ZigbeeDeviceTemplate1::withPushedRecord(const AcceptedFrame &frame, F &&use)
 {
     const int index = classIndexOfCode(frame.data(1).value_or(0));
     withClass(index, [&](auto tag) {
-        using Record = typename decltype(tag)::type;
-        Record r{};
+        typename decltype(tag)::type r{};
         if (decodePush(frame, r))
-            mergeNewDevice(index, r);
+            use(index, r);
     });
+}
+
+void ZigbeeDeviceTemplate1::checkNewDevices(const AcceptedFrame &frame)
+{
+    withPushedRecord(frame, [this](int index, const auto &r) { mergeNewDevice(index, r); });
 }
 
 void ZigbeeDeviceTemplate1::checkUpdateStatus(const AcceptedFrame &frame)
 {
-    const int index = classIndexOfCode(frame.data(1).value_or(0));
-    withClass(index, [&](auto tag) {
-        using Record = typename decltype(tag)::type;
-        Record r{};
-        if (decodePush(frame, r))
-            mergeStatus(index, r);
-    });
+    withPushedRecord(frame, [this](int index, const auto &r) { mergeStatus(index, r); });
 }
 
 template<typename Record>

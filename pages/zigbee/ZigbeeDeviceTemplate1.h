@@ -222,6 +222,7 @@ private:
     bool gateOpen(int index) const;
     bool passes(float threshold) const;
     template<typename Record> bool decodePush(const AcceptedFrame &frame, Record &out) const;
+    template<typename F> void withPushedRecord(const AcceptedFrame &frame, F &&use);
     template<typename Record> void mergeNewDevice(int index, const Record &r);
     template<typename Record> void mergeStatus(int index, const Record &r);
     template<typename Record> void redrawRow(int index, quint16 recordNo, int mode);

@@ -4,8 +4,7 @@
 // ignore, the firmware gates, the join window (countdown on a clock the test
 // moves, the gateway's seconds and broadcasts), the disband, the colour
 // clearing and the device picker.
-#include "BusSim.h"
-#include "TestApp.h"
+#include "busdialogs/BusDialogsTest.h"
 
 #include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
@@ -80,8 +79,8 @@ QJsonObject gateway(int device)
 }
 
 bool isRaw(const QByteArray &f) { return f.startsWith("\xCC\xCC"); }
-quint16 opOf(const QByteArray &f) { return f.size() > 22 ? quint16(quint8(f[21]) << 8 | quint8(f[22])) : 0; }
-QByteArray dataOf(const QByteArray &f) { return f.size() >= 27 ? f.mid(25, quint8(f[16]) - 11) : QByteArray(); }
+using busdialogs::dataOf;
+using busdialogs::opOf;
 
 QString plain(QWidget *w)
 {
@@ -105,26 +104,6 @@ float fromBits(quint32 bits)
 // A clock that moves only when the test says so.
 std::atomic<qint64> g_now{1000000};
 qint64 manualNow() { return g_now.load(); }
-
-// Runs the modal dialogs of the page: shown, handed to the test, then ended.
-class Dialogs : public PromptHandler
-{
-public:
-    Dialogs() { Prompts::setHandler(this); }
-    ~Dialogs() override { Prompts::setHandler(nullptr); }
-    int exec(QDialog *dialog) override
-    {
-        shown << dialog->metaObject()->className();
-        dialog->show();
-        if (onExec)
-            onExec(dialog);
-        const int r = dialog->isVisible() ? QDialog::Rejected : dialog->result();
-        dialog->hide();
-        return r;
-    }
-    QStringList shown;
-    std::function<void(QDialog *)> onExec;
-};
 
 } // namespace
 
@@ -780,7 +759,7 @@ void TestZigbeeLive::disband()
     QVERIFY(push(QStringLiteral("securityJoined"), 0x7B, {{"code", 0x12}}).value(QStringLiteral("ok")).toBool());
     QTRY_COMPARE(page->radioButton(ZigbeeClassIndex::Security)->text(), QStringLiteral("Security Device(1)"));
 
-    Dialogs dialogs;
+    busdialogs::Answers dialogs;
     QStringList dialogMessages;
     QString title;
     QSize size;
@@ -808,7 +787,7 @@ void TestZigbeeLive::disband()
             dlg->exitButton()->click();
     };
     page->disbindButton()->click();
-    QCOMPARE(dialogs.shown, QStringList{"VOQDisbindNetworkDlg"});
+    QCOMPARE(dialogs.dialogs, QStringList{"VOQDisbindNetworkDlg"});
     QCOMPARE(title, QStringLiteral("Disbind Zigbee Network"));
     QVERIFY(size.width() >= 300 && size.height() >= 140);
     QCOMPARE(dialogMessages, message.isEmpty() ? QStringList() : QStringList{message});
@@ -832,7 +811,7 @@ void TestZigbeeLive::disband()
 void TestZigbeeLive::channelLinkingOpens()
 {
     ZigbeeDeviceTemplate1 *page = openPage(0x80AF, 1.06f);
-    Dialogs dialogs;
+    busdialogs::Answers dialogs;
     int subnet = 0;
     float version = 0;
     dialogs.onExec = [&](QDialog *d) {
@@ -843,7 +822,7 @@ void TestZigbeeLive::channelLinkingOpens()
         d->reject();
     };
     page->channelLinkingButton()->click();
-    QCOMPARE(dialogs.shown, QStringList{"VOQChannelLinkingDlg"});
+    QCOMPARE(dialogs.dialogs, QStringList{"VOQChannelLinkingDlg"});
     QCOMPARE(subnet, 1);
     QCOMPARE(version, 1.06f);
 }
