@@ -43,6 +43,8 @@ listed = {
   0x11: [record(0x11, 5, lighting(0xFF, 1, 1, 75, 2700.0), type="1109", model="TL-1", comment="Hall", time=T),
          record(0x11, 300, lighting(4, 2, 0, 10), type="1105", address="00158D0000000300", time=T)],
   0x12: [record(0x12, 30, security(zone=7), type="1207", address="CCCC000000000003", time=T)],
+  0x10: [record(0x10, 10, power(1, 1), address="AAAA000000000001", type="1001", time=T)],
+  0x16: [record(0x16, 4, kep(1, 1, 20, 0x01AB), address="6666000000000001", type="1601", time=T)],
 }
 r = {}
 r["joined"] = record(0x11, 41, lighting(7, 1, 1, 60), address="00158D00000000A1", type="1105", time=T)
@@ -53,6 +55,9 @@ r["shortAddressTrailing"] = record(0x11, 43, lighting(9, 1, 1, 35), address=b"00
 for level in range(1, 12):
     r["hall%d" % level] = record(0x11, 5, lighting(0xFF, 1, 1, level, 2700.0), type="1109", model="TL-1",
                                  comment="Hall", time=T)
+r["hallRenumbered"] = record(0x11, 6, lighting(0xFF, 1, 1, 50, 2700.0), type="1109", model="TL-1", comment="Hallway", time=T)
+r["power10"] = record(0x10, 10, power(1, 1, state=1), address="AAAA000000000001", type="1001", time=T)
+r["kepSameBusAddress"] = record(0x16, 9, kep(1, 1, 20, 0x01AB), address="6666000000000002", type="1601", time=T)
 r["stranger"] = record(0x11, 77, lighting(1, 1, 1, 50), address="FFFF000000000009", type="1105", time=T)
 for i in range(8):
     r["marker%d" % i] = record(0x11, 200 + i, lighting(20 + i, 1), address="00158D00000002%02d" % i, type="1105", time=T)
@@ -120,6 +125,9 @@ private slots:
     void statusPushesPaintYellowOnce();
     void statusPushOfNewDeviceOnly();
     void addressComparedUpToFirstZero();
+    void statusPushRenumbers();
+    void statusPushWithoutRows();
+    void newKepDeviceMarksConflicts();
     void ignoredPushes_data();
     void ignoredPushes();
     void environmentReadingsByModel();
@@ -432,6 +440,59 @@ void TestZigbeeLive::addressComparedUpToFirstZero()
     QCOMPARE(gl_voqLightingList.size(), 1);
     QCOMPARE(gl_voqLightingList[0].level, quint8(35));
     QCOMPARE(page->table(ZigbeeClassIndex::Lighting)->item(0, 4)->text(), QStringLiteral("00158D"));
+}
+
+void TestZigbeeLive::statusPushRenumbers()
+{
+    ZigbeeDeviceTemplate1 *page = openPage();
+    firstRead(ZigbeeClassIndex::Lighting);
+    QVERIFY(push(QStringLiteral("hall2"), 0x73, {{"code", 0x11}}).value(QStringLiteral("ok")).toBool());
+    QTRY_COMPARE(page->changingLightingList, QList<quint16>{5});
+    // The same sub-device under another record number, with a new comment.
+    QVERIFY(push(QStringLiteral("hallRenumbered"), 0x73, {{"code", 0x11}}).value(QStringLiteral("ok")).toBool());
+    QTRY_COMPARE(page->changingLightingList, (QList<quint16>{5, 6}));
+    QCOMPARE(lightingNumbers(), (QList<int>{6, 300}));
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        QCOMPARE(zigbeeFieldText(gl_voqLightingList[0].comment), QStringLiteral("Hallway"));
+    }
+    // No row shows number 6: none is redrawn or added.
+    ThreadTableWidget *t = page->table(ZigbeeClassIndex::Lighting);
+    QCOMPARE(t->rowCount(), 2);
+    QCOMPARE(t->item(0, 1)->text(), QStringLiteral("Hall"));
+}
+
+void TestZigbeeLive::statusPushWithoutRows()
+{
+    ZigbeeDeviceTemplate1 *page = openPage();
+    // Reading lighting reads power management too, but draws only lighting.
+    firstRead(ZigbeeClassIndex::Lighting);
+    QCOMPARE(page->table(ZigbeeClassIndex::PowerManagement)->rowCount(), 0);
+    QVERIFY(push(QStringLiteral("power10"), 0x73, {{"code", 0x10}}).value(QStringLiteral("ok")).toBool());
+    QTRY_COMPARE(page->changingPowerManagementList, QList<quint16>{10});
+    QCOMPARE(page->table(ZigbeeClassIndex::PowerManagement)->rowCount(), 0);
+    QMutexLocker lock(&zigbeeListLock());
+    QCOMPARE(page->powerManagementList.size(), 1);
+    QCOMPARE(page->powerManagementList[0].state, quint8(1));
+}
+
+void TestZigbeeLive::newKepDeviceMarksConflicts()
+{
+    ZigbeeDeviceTemplate1 *page = openPage();
+    firstRead(ZigbeeClassIndex::KEP);
+    ThreadTableWidget *t = page->table(ZigbeeClassIndex::KEP);
+    QCOMPARE(t->rowCount(), 1);
+    auto conflict = [t](int row) {
+        auto *label = qobject_cast<QLabel *>(t->cellWidget(row, 6));
+        return label && label->text().contains(QLatin1String("conflict.png"));
+    };
+    QVERIFY(!conflict(0));
+    QVERIFY(push(QStringLiteral("kepSameBusAddress"), 0x7B, {{"code", 0x16}}).value(QStringLiteral("ok")).toBool());
+    QTRY_COMPARE(t->rowCount(), 2);
+    QVERIFY(conflict(0));
+    QVERIFY(conflict(1));
+    QCOMPARE(background(t->item(1, 6)), QColor(Qt::green));
+    QCOMPARE(page->radioButton(ZigbeeClassIndex::KEP)->text(), QStringLiteral("KEP Device(1)"));
 }
 
 // ---- pushes the tab ignores -----------------------------------------------------------
