@@ -3,12 +3,15 @@
 #include "core/bus/BroadcastSocket.h"
 #include "core/bus/BusTimeouts.h"
 #include "core/bus/DeviceInfo.h"
+#include "core/bus/FrameAcceptor.h"
 #include "core/Globals.h"
 #include "core/NumericHelpers.h"
 #include "core/widgets/ThreadComboBox.h"
 #include "core/widgets/ThreadLabel.h"
 #include "core/widgets/ThreadRadioButton.h"
 #include "core/widgets/ThreadTableWidget.h"
+#include "core/tasks/Clock.h"
+#include "core/tasks/Prompts.h"
 #include "core/tasks/WorkerThread.h"
 #include "core/records/ZigbeeGates.h"
 #include "core/bus/ZigbeeListFrames.h"
@@ -16,6 +19,8 @@
 #include "database/CppSQLite3DB.h"
 #include "database/QueryHelpers.h"
 #include "database/vocabulary/ReferenceLookups.h"
+#include "dialogs/VOQChannelLinkingDlg.h"
+#include "dialogs/VOQDisbindNetworkDlg.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -33,6 +38,8 @@ namespace {
 
 constexpr unsigned int kAllChecks = 0xFFFFFFFF;
 constexpr quint16 kGatewayOp = 0x2024;
+constexpr quint16 kPushOp = 0x2025;
+constexpr int kJoinWindowSeconds = 254;
 constexpr quint8 kOk = 0xF8;
 
 namespace Selector {
@@ -44,6 +51,57 @@ constexpr quint8 RecordNumbers = 0x7A;
 constexpr quint8 Detail = 0x7B;
 constexpr quint8 JoinSeconds = 0xF3;
 } // namespace Selector
+
+// Contents of the gateway's pushed frames.
+namespace Push {
+constexpr quint8 StatusChanged = 0x73;
+constexpr quint8 NewDevice = 0x7B;
+constexpr quint8 JoinSeconds = 0xF3;
+constexpr quint8 JoinOpened = 0x78;
+constexpr quint8 JoinClosed = 0x77;
+} // namespace Push
+
+const char kJoinMessages[][2][40] = {
+    // [closing][time-out, refused]
+    {QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Open Join Window (Time Out)!"),
+     QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Failed To Open Join Window!")},
+    {QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Close Join Window (Time Out)!"),
+     QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Failed To Close Join Window!")},
+};
+
+// The class index of a class code, -1 for a code that names no class.
+int classIndexOfCode(quint8 code)
+{
+    for (int i = 0; i < ZigbeeClassIndex::Count; ++i)
+        if (zigbeeClassInfo(i).code == code)
+            return i;
+    return -1;
+}
+
+// A sub-device is its address (text up to the first zero) and endpoint.
+template<typename Record>
+bool sameSubDevice(const Record &a, const Record &b)
+{
+    return a.endpointId == b.endpointId
+           && zigbeeFieldBytes(a.address, int(sizeof a.address)) == zigbeeFieldBytes(b.address, int(sizeof b.address));
+}
+
+// Overwrites the first record of the same sub-device; false when none.
+template<typename Record>
+bool overwriteFirst(QList<Record> &list, const Record &r)
+{
+    for (Record &listed : list)
+        if (sameSubDevice(listed, r)) {
+            listed = r;
+            return true;
+        }
+    return false;
+}
+
+QIcon onlineIcon(quint8 online)
+{
+    return QIcon(online == 1 ? QStringLiteral(":/myImages/icons/green.ico") : QStringLiteral(":/myImages/icons/red.ico"));
+}
 
 const char kRecordNoMessage[] = QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Get Record NO (Time Out)!");
 const char kRecordNoFailure[] = QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "Failed To Get Record NO!");
@@ -204,6 +262,9 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     connect(m_joinButton, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonJoinWindow_clicked);
     connect(m_readStatusButton, &QPushButton::clicked, this,
             &ZigbeeDeviceTemplate1::pushButtonReadStatusFromConverter_clicked);
+    connect(m_disbindButton, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonDisbindZigbeeNetwork_clicked);
+    connect(m_channelLinkingButton, &QPushButton::clicked, this,
+            &ZigbeeDeviceTemplate1::pushButtonChannelLinking_clicked);
     connect(m_clearNewButton, &QPushButton::clicked, this, &ZigbeeDeviceTemplate1::pushButtonClearNewDevicesColor_clicked);
     connect(m_clearChangingButton, &QPushButton::clicked, this,
             &ZigbeeDeviceTemplate1::pushButtonClearChangingDevicesColor_clicked);
@@ -213,6 +274,8 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     connect(this, &ZigbeeDeviceTemplate1::signalsOpenCloseJoinWindow, this,
             &ZigbeeDeviceTemplate1::slotsOpenCloseJoinWindow);
     m_joinTimer.setInterval(1000);
+    m_joinTimer.setTimerType(Qt::PreciseTimer);
+    FrameAcceptor::listen(this, FrameFilter().op(kPushOp), [this](const AcceptedFrame &frame) { dataIsComming(frame); });
     connect(&m_joinTimer, &QTimer::timeout, this, &ZigbeeDeviceTemplate1::joinWindow);
 }
 
@@ -630,11 +693,11 @@ void ZigbeeDeviceTemplate1::runJoinWindow()
     const bool open = taskInput().flag(QStringLiteral("joinOpen"));
     const quint8 selector = open ? Selector::CloseJoin : Selector::OpenJoin;
     if (!sendAndCheck(QByteArray(1, char(selector)), 12)) {
-        message(open ? "Close Join Window (Time Out)!" : "Open Join Window (Time Out)!", false);
+        message(kJoinMessages[open][0], true);
         return;
     }
     if (gl_socket.reply().byte(1) != kOk) {
-        message(open ? "Failed To Close Join Window!" : "Failed To Open Join Window!", false);
+        message(kJoinMessages[open][1], true);
         return;
     }
     // The flag belongs to the GUI thread.
@@ -895,41 +958,272 @@ void ZigbeeDeviceTemplate1::comboBoxChange(int index)
     if (sender() != m_picker || index < 0 || comboResetting)
         return;
     comboBoxSelChange(m_picker);
+    // The tab's side of the window only: nothing goes to either gateway.
+    showJoinWindowClosed();
+    refresh();
+}
+
+void ZigbeeDeviceTemplate1::showJoinWindowOpen(const QString &label)
+{
+    joinWindowOpen = true;
+    m_countdown->setText(label);
+    m_joinButton->setText(tr("Close Join Window"));
+}
+
+void ZigbeeDeviceTemplate1::showJoinWindowClosed()
+{
     m_joinTimer.stop();
     remainingSeconds = 0;
     joinWindowOpen = false;
     m_countdown->setText(QString());
     m_joinButton->setText(tr("Open Join Window"));
-    refresh();
+}
+
+void ZigbeeDeviceTemplate1::startCountdown(int seconds)
+{
+    m_joinTimer.stop();
+    remainingSeconds = seconds;
+    m_countFrom = seconds;
+    m_countStartMs = Clock::msecsSinceEpoch();
+    showJoinWindowOpen(QString::number(seconds));
+    m_joinTimer.start(1000);
 }
 
 void ZigbeeDeviceTemplate1::slotsOpenCloseJoinWindow()
 {
-    const bool gatewayCounts = zigbeeGateOpen(deviceType, firmwareVersion, ZigbeeGate::ListenOpenJoinWindow)
-                               && !zigbeeGateOpen(deviceType, firmwareVersion, ZigbeeGate::ListenOpenJoinWindowAsynchronously);
-    if (!gatewayCounts) {
-        m_joinTimer.stop();
-        remainingSeconds = joinWindowOpen ? 254 : 0;
+    // Firmware 1.04 to below 1.06 of type 0x80AF counts the window down
+    // itself and tells the tab each value.
+    if (isListenOpenJoinWindow() && !isListenOpenJoinWindowAsynchronously()) {
+        if (joinWindowOpen) {
+            showJoinWindowOpen(QString::number(kJoinWindowSeconds));
+        } else {
+            m_countdown->setText(QString());
+            m_joinButton->setText(tr("Open Join Window"));
+        }
+        return;
     }
-    m_countdown->setText(joinWindowOpen ? QStringLiteral("254") : QString());
-    m_joinButton->setText(joinWindowOpen ? tr("Close Join Window") : tr("Open Join Window"));
-    if (joinWindowOpen && !gatewayCounts)
-        m_joinTimer.start(1000);
+    if (joinWindowOpen)
+        startCountdown(kJoinWindowSeconds);
+    else
+        showJoinWindowClosed();
 }
 
 void ZigbeeDeviceTemplate1::joinWindow()
 {
-    const int a = remainingSeconds;
-    remainingSeconds = a - 1;
-    if (a >= 2) {
-        m_countdown->setText(QString::number(a - 1));
+    // Whole seconds since the start, to the nearest: a tick a little early
+    // or late still counts one second, a late one never loses any.
+    const qint64 elapsed = (Clock::msecsSinceEpoch() - m_countStartMs + 500) / 1000;
+    const int left = m_countFrom - int(qBound<qint64>(0, elapsed, m_countFrom));
+    remainingSeconds = left;
+    if (left >= 1) {
+        m_countdown->setText(QString::number(left));
         return;
     }
-    m_joinTimer.stop();
-    remainingSeconds = 0;
-    joinWindowOpen = false;
-    m_countdown->setText(QString());
-    m_joinButton->setText(tr("Open Join Window"));
+    // Ran out: closed on the tab's side, nothing is sent.
+    showJoinWindowClosed();
+}
+
+void ZigbeeDeviceTemplate1::pushButtonDisbindZigbeeNetwork_clicked()
+{
+    VOQDisbindNetworkDlg dlg(this);
+    dlg.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dlg.firmwareVersion = firmwareVersion;
+    // The dialog closes on success: its success is told on the page.
+    connect(&dlg, &MyDialog::signalsMessage, this, [this](QString text, InfoAudioType type) {
+        if (type == InfoAudioSuccess)
+            emit signalsMessage(text, type);
+    });
+    Prompts::exec(&dlg);
+    if (!dlg.succeeded)
+        return;
+    setResetDlgResource();
+    const QPalette plain = changeTextColor(palette().color(QPalette::Base), 2);
+    for (int i = 0; i < ZigbeeClassIndex::Count; ++i) {
+        m_tables[size_t(i)]->setRowCount(0);
+        m_radio[size_t(i)]->setText(tr(zigbeeClassInfo(i).radioText));
+        m_radio[size_t(i)]->setPalette(plain);
+    }
+}
+
+void ZigbeeDeviceTemplate1::pushButtonChannelLinking_clicked()
+{
+    VOQChannelLinkingDlg dlg(this);
+    dlg.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dlg.firmwareVersion = firmwareVersion;
+    dlg.initDlgCtrl();
+    Prompts::exec(&dlg);
+}
+
+// ---- firmware gates -------------------------------------------------------------------
+
+bool ZigbeeDeviceTemplate1::passes(float threshold) const
+{
+    return deviceType != kZigbeeGatewayType1 || meets(firmwareVersion, threshold);
+}
+
+bool ZigbeeDeviceTemplate1::isListenOpenJoinWindow() const { return passes(ZigbeeGate::ListenOpenJoinWindow); }
+bool ZigbeeDeviceTemplate1::isPowerOnRestore() const { return passes(ZigbeeGate::PowerOnRestore); }
+bool ZigbeeDeviceTemplate1::isListenOpenJoinWindowAsynchronously() const
+{
+    return passes(ZigbeeGate::ListenOpenJoinWindowAsynchronously);
+}
+bool ZigbeeDeviceTemplate1::isCheckKEPDeviceAddressConflict() const
+{
+    return passes(ZigbeeGate::CheckKEPDeviceAddressConflict);
+}
+bool ZigbeeDeviceTemplate1::isRemoveDeviceByRecordNO() const { return passes(ZigbeeGate::RemoveDeviceByRecordNO); }
+
+// ---- pushes ------------------------------------------------------------------------------
+
+void ZigbeeDeviceTemplate1::dataIsComming(const AcceptedFrame &frame)
+{
+    if (frame.opCode() != kPushOp || frame.sourceSubnet() != quint8(subnetId) || frame.sourceDevice() != quint8(deviceId))
+        return;
+    const std::optional<quint8> content = frame.data(0);
+    if (!content)
+        return;
+    if (frame.targetSubnet() == frame.sourceSubnet() && frame.targetDevice() == 0xFF) {
+        if (*content == Push::JoinSeconds) {
+            const std::optional<quint8> high = frame.data(1);
+            const std::optional<quint8> low = frame.data(2);
+            if (!isListenOpenJoinWindow() || !high || !low)
+                return;
+            const int seconds = *high << 8 | *low;
+            if (seconds == 0) {
+                joinWindowOpen = false;
+                emit signalsOpenCloseJoinWindow();
+            } else if (!isListenOpenJoinWindowAsynchronously()) {
+                showJoinWindowOpen(QString::number(seconds));
+            } else {
+                startCountdown(seconds);
+            }
+        } else if (*content == Push::StatusChanged && frame.data(4) == kOk) {
+            checkUpdateStatus(frame);
+        } else if (*content == Push::NewDevice && frame.data(4) == kOk) {
+            checkNewDevices(frame);
+        }
+        return;
+    }
+    if (frame.targetSubnet() == 0xFF && frame.targetDevice() == 0xFF && frame.data(1) == kOk) {
+        if (*content == Push::JoinOpened || *content == Push::JoinClosed) {
+            joinWindowOpen = *content == Push::JoinOpened;
+            emit signalsOpenCloseJoinWindow();
+        }
+    }
+}
+
+template<typename Record>
+bool ZigbeeDeviceTemplate1::decodePush(const AcceptedFrame &frame, Record &out) const
+{
+    const QByteArray data = frame.data();
+    return decodeZigbeeDetail(reinterpret_cast<const quint8 *>(data.constData()), data.size(), out,
+                              zigbeeUnknownIsLong(deviceType, firmwareVersion));
+}
+
+// Decodes a pushed record into the type of its class and hands it on; a
+// code that names no class or a record the frame does not carry in full
+// does nothing.
+template<typename F>
+void ZigbeeDeviceTemplate1::withPushedRecord(const AcceptedFrame &frame, F &&use)
+{
+    const int index = classIndexOfCode(frame.data(1).value_or(0));
+    withClass(index, [&](auto tag) {
+        typename decltype(tag)::type r{};
+        if (decodePush(frame, r))
+            use(index, r);
+    });
+}
+
+void ZigbeeDeviceTemplate1::checkNewDevices(const AcceptedFrame &frame)
+{
+    withPushedRecord(frame, [this](int index, const auto &r) { mergeNewDevice(index, r); });
+}
+
+void ZigbeeDeviceTemplate1::checkUpdateStatus(const AcceptedFrame &frame)
+{
+    withPushedRecord(frame, [this](int index, const auto &r) { mergeStatus(index, r); });
+}
+
+template<typename Record>
+void ZigbeeDeviceTemplate1::mergeNewDevice(int index, const Record &r)
+{
+    int joined = 0;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        if (!overwriteFirst(records<Record>(), r))
+            records<Record>().append(r);
+        if (!overwriteFirst(newDevices<Record>(), r))
+            newDevices<Record>().append(r);
+        joined = newDevices<Record>().size();
+    }
+    updateStatus(zigbeeClassInfo(index).code, r.recordNo, 0);
+    m_radio[size_t(index)]->setText(QString::asprintf(zigbeeClassInfo(index).countText, joined));
+    m_radio[size_t(index)]->setPalette(greenPalette);
+}
+
+template<typename Record>
+void ZigbeeDeviceTemplate1::mergeStatus(int index, const Record &r)
+{
+    bool listed = false;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        listed = overwriteFirst(records<Record>(), r);
+        const bool joined = overwriteFirst(newDevices<Record>(), r);
+        QList<quint16> &changing = changingList(index);
+        if ((listed || joined) && !changing.contains(r.recordNo))
+            changing.append(r.recordNo);
+    }
+    if (listed)
+        updateStatus(zigbeeClassInfo(index).code, r.recordNo, 1);
+}
+
+void ZigbeeDeviceTemplate1::updateStatus(unsigned char classCode, unsigned short recordNo, int mode)
+{
+    const int index = classIndexOfCode(classCode);
+    withClass(index, [&](auto tag) { redrawRow<typename decltype(tag)::type>(index, recordNo, mode); });
+}
+
+template<typename Record>
+void ZigbeeDeviceTemplate1::redrawRow(int index, quint16 recordNo, int mode)
+{
+    Record r{};
+    bool found = false;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        for (const Record &listed : records<Record>())
+            if (listed.recordNo == recordNo) {
+                r = listed;
+                found = true;
+                break;
+            }
+    }
+    if (!found)
+        return;
+    ThreadTableWidget *t = m_tables[size_t(index)];
+    int row = -1;
+    for (int i = 0; i < t->rowCount() && row < 0; ++i) {
+        const QTableWidgetItem *item = t->item(i, 0);
+        if (item && item->text().toInt() == recordNo)
+            row = i;
+    }
+    if (mode != 0) {
+        // A status change never adds a row.
+        if (row < 0)
+            return;
+        rewriteRow(index, row, r);
+        colourRow(t, row, Qt::yellow);
+        return;
+    }
+    if (row >= 0) {
+        rewriteRow(index, row, r);
+    } else {
+        row = t->rowCount();
+        t->insertRow(row);
+        fillRow(index, row, r);
+        if constexpr (std::is_same_v<Record, tagVOQKEP>)
+            updateKEPState();
+    }
+    colourRow(t, row, Qt::green);
 }
 
 // ---- tables ------------------------------------------------------------------------------------
@@ -961,28 +1255,59 @@ QString stateOf(ZigbeeDeviceTemplate1 *p, const tagVOQUnknown &r) { return p->ge
 
 } // namespace
 
+namespace {
+
+// The texts of a row's columns 1 to 5, and 6 for classes with a number.
+template<typename Record>
+QStringList rowTexts(ZigbeeDeviceTemplate1 *page, const Record &r)
+{
+    QStringList texts{zigbeeFieldText(r.comment), zigbeeFieldText(r.modelId), modelTextOf(page, r),
+                      zigbeeFieldText(r.address), QString::number(r.endpointId)};
+    const int number = classNumberOf(r);
+    if (number >= 0)
+        texts << (number == kZigbeeUnusedNumber ? ZigbeeDeviceTemplate1::tr("Unused") : QString::number(number));
+    return texts;
+}
+
+} // namespace
+
 template<typename Record>
 void ZigbeeDeviceTemplate1::fillRow(int index, int row, const Record &r)
 {
     ThreadTableWidget *t = m_tables[size_t(index)];
-    auto *first = new QTableWidgetItem(QIcon(r.online == 1 ? QStringLiteral(":/myImages/icons/green.ico")
-                                                           : QStringLiteral(":/myImages/icons/red.ico")),
-                                       QString::number(r.recordNo));
+    auto *first = new QTableWidgetItem(onlineIcon(r.online), QString::number(r.recordNo));
     first->setData(Qt::UserRole, 0);
     t->setItem(row, 0, first);
-    t->setItem(row, 1, new QTableWidgetItem(zigbeeFieldText(r.comment)));
-    t->setItem(row, 2, new QTableWidgetItem(zigbeeFieldText(r.modelId)));
-    t->setItem(row, 3, new QTableWidgetItem(modelTextOf(this, r)));
-    t->setItem(row, 4, new QTableWidgetItem(zigbeeFieldText(r.address)));
-    t->setItem(row, 5, new QTableWidgetItem(QString::number(r.endpointId)));
-    const int number = classNumberOf(r);
-    if (number >= 0)
-        t->setItem(row, 6, new QTableWidgetItem(number == kZigbeeUnusedNumber ? tr("Unused") : QString::number(number)));
+    const QStringList texts = rowTexts(this, r);
+    for (int c = 0; c < texts.size(); ++c)
+        t->setItem(row, c + 1, new QTableWidgetItem(texts[c]));
     const int stateColumn = zigbeeStateColumn(index);
     t->setItem(row, stateColumn, new QTableWidgetItem(QString()));
     auto *label = new QLabel(stateOf(this, r));
     label->setTextFormat(Qt::RichText);
     t->setCellWidget(row, stateColumn, label);
+}
+
+// Rewrites a row in place: its items and label stay, the record number and
+// the selection mark in column 0 too.
+template<typename Record>
+void ZigbeeDeviceTemplate1::rewriteRow(int index, int row, const Record &r)
+{
+    ThreadTableWidget *t = m_tables[size_t(index)];
+    if (QTableWidgetItem *first = t->item(row, 0))
+        first->setData(Qt::DecorationRole, onlineIcon(r.online));
+    const QStringList texts = rowTexts(this, r);
+    for (int c = 0; c < texts.size(); ++c) {
+        if (QTableWidgetItem *item = t->item(row, c + 1))
+            item->setText(texts[c]);
+        else
+            t->setItem(row, c + 1, new QTableWidgetItem(texts[c]));
+    }
+    if constexpr (std::is_same_v<Record, tagVOQKEP>) {
+        updateKEPState();
+    } else if (auto *label = qobject_cast<QLabel *>(t->cellWidget(row, zigbeeStateColumn(index)))) {
+        label->setText(stateOf(this, r));
+    }
 }
 
 void ZigbeeDeviceTemplate1::colourRow(ThreadTableWidget *t, int row, const QColor &background)

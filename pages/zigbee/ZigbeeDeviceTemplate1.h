@@ -11,6 +11,14 @@
 // snapshot, build a class list locally and put it in place under
 // zigbeeListLock(), which every pass over a record list takes and no bus
 // request holds.
+//
+// Pushes: the gateway's unsolicited frames (operation 0x2025: new devices,
+// status changes, the join window's seconds and its open/close broadcasts)
+// reach dataIsComming through FrameAcceptor::listen in the GUI thread; a
+// push is decoded only as far as its frame carries it, so a short one
+// changes no record. The join-window countdown reads the clock seam
+// (core/tasks/Clock.h): each tick shows what is left of the seconds counted
+// from the last (re)start, so late ticks never slow the count down.
 
 #include "ZigbeeClasses.h"
 
@@ -28,6 +36,7 @@
 #include <functional>
 #include <atomic>
 
+class AcceptedFrame;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
@@ -98,6 +107,26 @@ public:
     // Asks the gateway for the join window's remaining seconds (no wait).
     void getOpenJoinWindowSurplusTime();
 
+    // ---- firmware gates (asked each time the feature is used) --------------------
+    bool isListenOpenJoinWindow() const;
+    bool isPowerOnRestore() const;
+    bool isListenOpenJoinWindowAsynchronously() const;
+    bool isCheckKEPDeviceAddressConflict() const;
+    bool isRemoveDeviceByRecordNO() const;
+
+    // ---- pushes (GUI thread) ---------------------------------------------------------
+    // Every accepted 0x2025 frame; acts only on frames of this page's gateway.
+    void dataIsComming(const AcceptedFrame &frame);
+    // A joined sub-device: merged into its class list and new-device list,
+    // its row appended or rewritten and painted green, the class counted.
+    void checkNewDevices(const AcceptedFrame &frame);
+    // A listed sub-device's new state: its record replaced, its number in
+    // the changing list, its row rewritten and painted yellow.
+    void checkUpdateStatus(const AcceptedFrame &frame);
+    // Redraws the one row of a record: mode 0 new device (appends a missing
+    // row, green), any other mode a status change (existing rows only, yellow).
+    void updateStatus(unsigned char classCode, unsigned short recordNo, int mode);
+
     // ---- jobs on the selected rows (GUI thread) ---------------------------------
     // Each refuses without a selected row ("Please select device you want
     // to delete!" / "... refresh!") and does nothing while a task runs.
@@ -151,6 +180,10 @@ public:
     ThreadLabel *countdownLabel() const { return m_countdown; }
     QPushButton *joinButton() const { return m_joinButton; }
     QPushButton *readStatusButton() const { return m_readStatusButton; }
+    QPushButton *disbindButton() const { return m_disbindButton; }
+    QPushButton *channelLinkingButton() const { return m_channelLinkingButton; }
+    QPushButton *clearNewButton() const { return m_clearNewButton; }
+    QPushButton *clearChangingButton() const { return m_clearChangingButton; }
     QTimer &joinWindowTimer() { return m_joinTimer; }
 
 signals:
@@ -165,6 +198,8 @@ public slots:
     void radioButtonType_clicked();
     void pushButtonJoinWindow_clicked();
     void pushButtonReadStatusFromConverter_clicked();
+    void pushButtonDisbindZigbeeNetwork_clicked();
+    void pushButtonChannelLinking_clicked();
     void pushButtonClearNewDevicesColor_clicked();
     void pushButtonClearChangingDevicesColor_clicked();
     void joinWindow();
@@ -185,6 +220,17 @@ private:
                                                       bool all);
 
     bool gateOpen(int index) const;
+    bool passes(float threshold) const;
+    template<typename Record> bool decodePush(const AcceptedFrame &frame, Record &out) const;
+    template<typename F> void withPushedRecord(const AcceptedFrame &frame, F &&use);
+    template<typename Record> void mergeNewDevice(int index, const Record &r);
+    template<typename Record> void mergeStatus(int index, const Record &r);
+    template<typename Record> void redrawRow(int index, quint16 recordNo, int mode);
+    template<typename Record> void rewriteRow(int index, int row, const Record &r);
+    // Join-window display.
+    void showJoinWindowOpen(const QString &label);
+    void showJoinWindowClosed();
+    void startCountdown(int seconds);
     bool readingNeedsLongUnknown() const;
     bool sendAndCheck(const QByteArray &data, unsigned char length);
     void runJoinWindow();
@@ -210,4 +256,7 @@ private:
     std::array<ThreadRadioButton *, ZigbeeClassIndex::Count> m_radio{};
     std::array<ThreadTableWidget *, ZigbeeClassIndex::Count> m_tables{};
     QTimer m_joinTimer;
+    // The countdown's start on the clock seam and the seconds it started from.
+    qint64 m_countStartMs = 0;
+    int m_countFrom = 0;
 };

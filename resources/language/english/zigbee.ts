@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>VOQChannelLinkingDlg</name>
+    <message>
+        <source>Channel Linking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel linking is not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VOQDisbindNetworkDlg</name>
+    <message>
+        <source>Disbind Zigbee Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The zigbee network will be disbanded,all devices will leave the network,this will cause the device to be uncontrollable and unable to obtain status,Continue to do this?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disbind Zigbee Network (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Disbind Zigbee Network!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disband successfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZigbeeDeviceTemplate1</name>
     <message>
         <source>Power Management Device</source>
@@ -605,6 +651,22 @@
     </message>
     <message>
         <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Join Window (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Open Join Window!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Join Window (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Close Join Window!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

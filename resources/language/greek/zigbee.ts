@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>VOQChannelLinkingDlg</name>
+    <message>
+        <source>Channel Linking</source>
+        <translation>Σύνδεση καναλιών</translation>
+    </message>
+    <message>
+        <source>Channel linking is not available in this version.</source>
+        <translation>Η σύνδεση καναλιών δεν είναι διαθέσιμη σε αυτή την έκδοση.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+</context>
+<context>
+    <name>VOQDisbindNetworkDlg</name>
+    <message>
+        <source>Disbind Zigbee Network</source>
+        <translation>Διάλυση δικτύου Zigbee</translation>
+    </message>
+    <message>
+        <source>The zigbee network will be disbanded,all devices will leave the network,this will cause the device to be uncontrollable and unable to obtain status,Continue to do this?</source>
+        <translation>Το δίκτυο Zigbee θα διαλυθεί και όλες οι συσκευές θα αποχωρήσουν από αυτό· δεν θα ελέγχονται και η κατάστασή τους δεν θα λαμβάνεται. Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Disbind Zigbee Network (Time Out)!</source>
+        <translation>Διάλυση δικτύου Zigbee (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Disbind Zigbee Network!</source>
+        <translation>Αποτυχία διάλυσης του δικτύου Zigbee!</translation>
+    </message>
+    <message>
+        <source>Disband successfully!</source>
+        <translation>Το δίκτυο διαλύθηκε επιτυχώς!</translation>
+    </message>
+</context>
+<context>
     <name>ZigbeeDeviceTemplate1</name>
     <message>
         <source>Power Management Device</source>
@@ -606,6 +652,22 @@
     <message>
         <source>High</source>
         <translation>Υψηλή</translation>
+    </message>
+    <message>
+        <source>Open Join Window (Time Out)!</source>
+        <translation>Άνοιγμα παραθύρου σύνδεσης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Open Join Window!</source>
+        <translation>Αποτυχία ανοίγματος του παραθύρου σύνδεσης!</translation>
+    </message>
+    <message>
+        <source>Close Join Window (Time Out)!</source>
+        <translation>Κλείσιμο παραθύρου σύνδεσης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Close Join Window!</source>
+        <translation>Αποτυχία κλεισίματος του παραθύρου σύνδεσης!</translation>
     </message>
 </context>
 </TS>

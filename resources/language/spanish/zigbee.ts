@@ -2,6 +2,52 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>VOQChannelLinkingDlg</name>
+    <message>
+        <source>Channel Linking</source>
+        <translation>Vinculación de canales</translation>
+    </message>
+    <message>
+        <source>Channel linking is not available in this version.</source>
+        <translation>La vinculación de canales no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>VOQDisbindNetworkDlg</name>
+    <message>
+        <source>Disbind Zigbee Network</source>
+        <translation>Disolver red Zigbee</translation>
+    </message>
+    <message>
+        <source>The zigbee network will be disbanded,all devices will leave the network,this will cause the device to be uncontrollable and unable to obtain status,Continue to do this?</source>
+        <translation>La red Zigbee se disolverá y todos los dispositivos saldrán de la red; no se podrán controlar ni se podrá obtener su estado. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Disbind Zigbee Network (Time Out)!</source>
+        <translation>¡Disolver red Zigbee (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Disbind Zigbee Network!</source>
+        <translation>¡No se pudo disolver la red Zigbee!</translation>
+    </message>
+    <message>
+        <source>Disband successfully!</source>
+        <translation>¡Red disuelta correctamente!</translation>
+    </message>
+</context>
+<context>
     <name>ZigbeeDeviceTemplate1</name>
     <message>
         <source>Power Management Device</source>
@@ -606,6 +652,22 @@
     <message>
         <source>High</source>
         <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Open Join Window (Time Out)!</source>
+        <translation>¡Abrir ventana de unión (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Open Join Window!</source>
+        <translation>¡No se pudo abrir la ventana de unión!</translation>
+    </message>
+    <message>
+        <source>Close Join Window (Time Out)!</source>
+        <translation>¡Cerrar ventana de unión (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Close Join Window!</source>
+        <translation>¡No se pudo cerrar la ventana de unión!</translation>
     </message>
 </context>
 </TS>

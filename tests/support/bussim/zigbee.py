@@ -2,8 +2,9 @@
 sub-device table by class, listed in raw pages (0x00B8 command 0x10,
 answered 0x00B9) or record by record (0x2024 [0x7A class page] and
 [0x7B number]), and the jobs' selectors 0x74 (delete by address or record
-number), 0x77/0x78 (close/open the join window), 0x79 (battery refresh)
-and 0xF3 (remaining join-window seconds).
+number), 0x76 (disband the Zigbee network), 0x77/0x78 (close/open the
+join window), 0x79 (battery refresh) and 0xF3 (remaining join-window
+seconds).
 
 Profile memory "zigbee":
   "records":  {class code (decimal text): [wire record (hex), ...]}
@@ -14,14 +15,29 @@ Profile memory "zigbee":
   "raw_extra": records announced beyond those a raw page carries (default 0)
   "numbers_extra": record numbers announced beyond those a 0x7A page carries
   "seconds":  remaining join-window seconds of 0xF3 (default 0)
-A delete removes the records from the table, so later reads miss them; the
-"log" list records each job request as (selector, data hex).
+A delete removes the records from the table, so later reads miss them; a
+disband empties it. The "log" list records each job request as (selector,
+data hex).
+
+Control command "zigbee_push" sends one frame of operation 0x2025 from the
+gateway to the tool, as the gateway pushes them on its own:
+  {"cmd": "zigbee_push", "device": [s, d],
+   "record": wire record (hex), "code": class code,   a sub-device push:
+   "content": 0x7B (new device, default) or 0x73 (status change),
+   "result": data byte 4 (default 0xF8),
+   "store": also put the record in the gateway's table in place of the one
+            with its address and endpoint (default true),
+   "data": data hex instead of a record (e.g. "f30078", "78f8"),
+   "cut": data bytes kept, "count": times sent (default 1),
+   "from": [s, d] source instead of the gateway,
+   "target": [s, d] (default: the source's subnet, 255)}
+The reply carries the data sent ("data", hex).
 """
 
 import struct
 
-from .device import handles, handles_raw
-from .frames import crc
+from .device import control, handles, handles_raw
+from .frames import build_standard, crc
 
 GATEWAY_TYPES = (0x80AF, 0x80B5)
 OP = 0x2024
@@ -137,6 +153,13 @@ def delete(dev, req):
     return _job(dev, req, act)
 
 
+@handles(OP, 0x76)
+def disband(dev, req):
+    def act():
+        _state(dev)["records"] = {}
+    return _job(dev, req, act)
+
+
 @handles(OP, 0x77)
 def close_join(dev, req):
     return _job(dev, req)
@@ -162,3 +185,46 @@ def join_seconds(dev, req):
         return None
     seconds = int(_state(dev).get("seconds", 0))
     return bytes([0xF3]) + struct.pack(">H", seconds)
+
+
+# ---- pushes ----------------------------------------------------------------
+
+def _same_sub_device(a, b):
+    """Address (up to its first zero byte) and endpoint of two wire records."""
+    return a[2:18].split(b"\0")[0] == b[2:18].split(b"\0")[0] and a[74:75] == b[74:75]
+
+
+def _store(dev, code, wire):
+    records = _records(dev, code)
+    for i, r in enumerate(records):
+        if _same_sub_device(r, wire):
+            records[i] = wire
+            break
+    else:
+        records.append(wire)
+    _set_records(dev, code, records)
+
+
+@control("zigbee_push")
+def push(bus, cmd):
+    dev = bus.find(cmd["device"])
+    if dev is None:
+        return {"ok": False, "error": "no such device"}
+    if "record" in cmd:
+        wire = bytes.fromhex(cmd["record"])
+        code = int(cmd["code"])
+        data = bytes([int(cmd.get("content", 0x7B)), code]) + wire[:2] + bytes([int(cmd.get("result", OK))]) + wire[2:]
+        if cmd.get("store", True):
+            with bus.lock:
+                _store(dev, code, wire)
+    else:
+        data = bytes.fromhex(cmd.get("data", ""))
+    if "cut" in cmd:
+        data = data[:int(cmd["cut"])]
+    src = cmd.get("from", [dev.subnet, dev.device])
+    tgt = cmd.get("target", [src[0], 0xFF])
+    frame = build_standard(src[0], src[1], dev.type, 0x2025, tgt[0], tgt[1], data)
+    for _ in range(int(cmd.get("count", 1))):
+        if not bus.send_to_tool(frame):
+            return {"ok": False, "error": "no tool heard yet"}
+    return {"ok": True, "data": data.hex()}
