@@ -128,6 +128,9 @@ private slots:
     void openLoadsTheFileAfterASilentSave();
     void openOfABrokenFileKeepsEverything();
     void openOfTheToolDatabaseRefused();
+    void newWithoutProjectFileAsks_data();
+    void newWithoutProjectFileAsks();
+    void foreignFileNeverWritten();
 
 private:
     CppSQLite3DB &db() { return gl_sqlite3db; }
@@ -259,8 +262,13 @@ void TestToolProjectFiles::defaultSaveAsName()
 void TestToolProjectFiles::newProjectHoldsTheDefaults()
 {
     setConfig("project", "project_name", m_dir.filePath("projects/none-such.db3"));
+    m_prompts.closeAnswer = QMessageBox::No;
     voqtest::LogCapture log;
     m_project->newProject();
+    // no project file keeps the current list: the tool asks first
+    QCOMPARE(m_prompts.asked,
+             QStringList{"information:information:The current project will be closed,a new project will be created,do "
+                         "you want to save your changes to current project?"});
     bool finished = false;
     QVERIFY(waitForTask(&finished));
     // the worker's statements ran on the worker connection without complaint
@@ -481,8 +489,9 @@ void TestToolProjectFiles::openLoadsTheFileAfterASilentSave()
                         "create table tbl_online(id integer primary key, status integer, subnet_id integer, "
                         "dev_id integer, type integer, info nvarchar, model nvarchar, remark nvarchar, desc nvarchar);"
                         "insert into tbl_online values(1,1,7,8,9,'7-8-X','X','from the file','');"
-                        "create table tbl_network(id integer primary key, net_style integer, server_ip nvarchar);"
-                        "insert into tbl_network values(1,2,'file.example');"});
+                        "create table tbl_network(id integer primary key, net_style integer, server_ip nvarchar, "
+                        "domain_name nvarchar, ip_port_mac nvarchar, password nvarchar, host_ip nvarchar);"
+                        "insert into tbl_network(id,net_style,server_ip) values(1,2,'file.example');"});
     QVERIFY(p.waitForFinished() && p.exitCode() == 0);
     m_prompts.openAnswer = other;
 
@@ -555,6 +564,87 @@ void TestToolProjectFiles::openOfTheToolDatabaseRefused()
     QVERIFY(!m_project->saveProjectAs());
     QCOMPARE(setting("project", "project_name"), QString());
     QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
+}
+
+void TestToolProjectFiles::newWithoutProjectFileAsks_data()
+{
+    QTest::addColumn<QString>("projectFile"); // "" none, "missing" a stored path without file, "open" an existing one
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("none, Cancel") << "" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("none, box closed") << "" << int(QMessageBox::Escape) << true << false;
+    QTest::newRow("none, No") << "" << int(QMessageBox::No) << true << true;
+    QTest::newRow("file gone, Cancel") << "missing" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("project file open") << "open" << int(QMessageBox::Cancel) << false << true;
+}
+
+void TestToolProjectFiles::newWithoutProjectFileAsks()
+{
+    QFETCH(QString, projectFile);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, cleared);
+    if (projectFile == "missing") {
+        setConfig("project", "project_name", m_dir.filePath("projects/gone.db3"));
+    } else if (projectFile == "open") {
+        const QString path = m_dir.filePath("projects/open-for-new.db3");
+        QVERIFY(ToolProject::writeSnapshot(toolDatabasePath(), path));
+        setConfig("project", "project_name", path);
+    }
+    m_prompts.closeAnswer = QMessageBox::StandardButton(answer);
+
+    m_project->newProject();
+    QCOMPARE(!m_prompts.asked.isEmpty(), asked);
+    if (cleared) {
+        bool finished = false;
+        QVERIFY(waitForTask(&finished));
+        QCOMPARE(m_finishTrue, 1);
+        QCOMPARE(count("select * from tbl_online"), 0);
+    } else {
+        QTest::qWait(50);
+        QVERIFY(!m_window->threadRunning());
+        QCOMPARE(m_finishTrue + m_finishFalse, 0);
+        QCOMPARE(m_closeAllCalls, 0);
+        QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
+        QCOMPARE(count("select * from tbl_project_light"), 1);
+    }
+}
+
+void TestToolProjectFiles::foreignFileNeverWritten()
+{
+    // a database of another program that happens to have a tbl_online
+    const QString foreign = m_dir.filePath("projects/foreign.db3");
+    QFile::remove(foreign);
+    QProcess p;
+    p.start("sqlite3", {"-bail", foreign,
+                        "create table tbl_online(id integer primary key, status integer, subnet_id integer, "
+                        "dev_id integer, type integer, info nvarchar, model nvarchar, remark nvarchar, desc nvarchar);"
+                        "insert into tbl_online values(1,1,7,8,9,'7-8-X','X','not ours','');"
+                        "create table accounts(id integer primary key, owner text);"
+                        "insert into accounts values(1,'someone');"});
+    QVERIFY(p.waitForFinished() && p.exitCode() == 0);
+    const QByteArray foreignBefore = checksum(foreign);
+    const QByteArray toolBefore = checksum(toolDatabasePath());
+    m_prompts.openAnswer = foreign;
+
+    m_project->openProject();
+    bool finished = false;
+    QVERIFY(waitForTask(&finished));
+    QCOMPARE(m_finishFalse, 1);
+    QVERIFY(!messages().contains("Success!"));
+    QCOMPARE(m_messages->last().at(0).toString(), QString("The file is not a project file!"));
+    QCOMPARE(setting("project", "project_name"), QString());
+    QCOMPARE(checksum(toolDatabasePath()), toolBefore);
+    QCOMPARE(count("select * from tbl_project_light where light_remark='my light'"), 1);
+
+    // the next Open and New save nothing onto the refused file
+    m_prompts.openAnswer.clear();
+    m_project->openProject();
+    m_prompts.closeAnswer = QMessageBox::No;
+    m_project->newProject();
+    QVERIFY(waitForTask(&finished));
+    QCOMPARE(checksum(foreign), foreignBefore);
 }
 
 QTEST_MAIN(TestToolProjectFiles)
