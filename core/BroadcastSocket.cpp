@@ -54,18 +54,21 @@ bool checkCrc(unsigned char *p, unsigned short n)
     return p[n] == quint8(crc >> 8) && p[n + 1] == quint8(crc & 0xFF);
 }
 
-void getHostIP()
+bool getHostIP()
 {
     QStringList eligible;
     for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
-        if (a.protocol() != QAbstractSocket::IPv4Protocol || a.isNull() || a == QHostAddress(QHostAddress::LocalHost))
+        if (a.protocol() != QAbstractSocket::IPv4Protocol || a.isNull() || a.isLoopback())
             continue;
         eligible << a.toString();
     }
-    if (eligible.contains(gl_host_ip) || eligible.isEmpty())
-        return;
+    if (eligible.isEmpty())
+        return false;
+    if (eligible.contains(gl_host_ip))
+        return true;
     gl_host_ip = eligible.first();
     gl_sqlite3db.execDML(QStringLiteral("update tbl_network set host_ip=?"), {gl_host_ip});
+    return true;
 }
 
 QHostAddress getBroadcastIp()

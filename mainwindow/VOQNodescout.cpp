@@ -440,7 +440,14 @@ void VOQNodescout::slotOpenNetwork()
 {
     openNetworkTimer.stop();
     slotUpdateNetworkStatus(false, QString());
-    getHostIP();
+    // Only loopback: nothing can be reached, unless the link is pointed at
+    // an address of its own (a simulated installation on this computer).
+    if (!getHostIP() && gl_socket.endpoints().peerOverride.isNull()) {
+        const QString none = tr("No network found!");
+        currentIpLabel->setText(tr("Current IP") + QStringLiteral(": ") + none);
+        slotUpdateNetworkStatus(false, none);
+        return;
+    }
     currentIpLabel->setText(QString::asprintf("%s: %s", tr("Current IP").toUtf8().constData(),
                                               gl_host_ip.toUtf8().constData()));
     if (!gl_socket.createSocket())

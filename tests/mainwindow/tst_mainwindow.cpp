@@ -62,6 +62,15 @@ public:
         return answer;
     }
 
+    QMessageBox::StandardButton information(QWidget *, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+    {
+        asked << title + QLatin1Char('|') + text;
+        buttons << b;
+        defaults << d;
+        return answer;
+    }
+
     // Modal dialogs: the class run and the result given.
     int dialogResult = QDialog::Rejected;
     QStringList dialogs;
@@ -169,6 +178,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void noNetworkShownAsFailure();
 
     void listFromTableOrderedWithCount();
     void frameTitleColumnsAndBars();
@@ -239,6 +249,27 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     gl_socket.closeSocket();
+}
+
+void TestMainWindow::noNetworkShownAsFailure()
+{
+    // The test's namespace has loopback only; without a destination of its
+    // own the link has no network to reach.
+    const BusEndpoints saved = gl_socket.endpoints();
+    BusEndpoints e = saved;
+    e.peerOverride = QHostAddress();
+    gl_socket.setEndpoints(e);
+    gl_host_ip = QStringLiteral("192.168.1.77"); // left from another network
+    auto w = std::make_unique<VOQNodescout>();
+    w->show();
+    const bool shown = QTest::qWaitFor([&] { return !w->networkTimerActive(); }, 5000);
+    QTest::qWait(100);
+    gl_socket.setEndpoints(saved);
+    QVERIFY(shown);
+    QCOMPARE(w->networkStatusText(), QStringLiteral("No network found!"));
+    QCOMPARE(w->currentIpText(), QStringLiteral("Current IP: No network found!"));
+    QCOMPARE(w->networkIconLabel->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+             QPixmap(QStringLiteral(":/myImages/icons/red.ico")).toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 std::unique_ptr<VOQNodescout> TestMainWindow::makeWindow()
