@@ -41,6 +41,19 @@ void TaskHost::initTaskHost()
 
     spinner = new QProgressIndicator(m_self);
     spinner->setColor(Qt::green);
+    spinner->hide();
+}
+
+void TaskHost::showSpinner()
+{
+    // Over everything the window holds (menu bar, central widget, pages),
+    // in its middle, for as long as the task runs.
+    const int side = qBound(32, qMin(m_self->width(), m_self->height()) / 6, 64);
+    spinner->resize(side, side);
+    spinner->move((m_self->width() - side) / 2, (m_self->height() - side) / 2);
+    spinner->raise();
+    spinner->show();
+    spinner->startAnimation();
 }
 
 void TaskHost::setDeviceInfo(int subnet, int device, int type, QString infoText, QString modelText, QString descText)
@@ -149,7 +162,7 @@ void TaskHost::startWorker(bool busy)
     gl_thread.start(QThread::InheritPriority);
     workerRunning = true;
     if (busy && spinner)
-        spinner->startAnimation();
+        showSpinner();
 }
 
 void TaskHost::workerEnded(quint64 generation)
@@ -167,8 +180,10 @@ void TaskHost::stopWorker(bool baseControls)
         QMetaObject::invokeMethod(m_self, [this, baseControls] { stopWorker(baseControls); }, Qt::QueuedConnection);
         return;
     }
-    if (spinner)
+    if (spinner) {
         spinner->stopAnimation();
+        spinner->hide();
+    }
     if (!workerRunning)
         return;
     taskCode = 0;
