@@ -247,11 +247,17 @@ void TaskHost::applyApplicationFontToTables()
 bool TaskHost::popupRefreshMenu(const QPoint &globalPos)
 {
     QMenu menu(m_self);
-    QAction *refresh = menu.addAction(pageText("&Refresh(Clear Buffer Memory Data,Reread Data From Device)"));
+    QAction *refresh = menu.addAction(
+        pageText(QT_TRANSLATE_NOOP("TaskHost", "&Refresh(Clear Buffer Memory Data,Reread Data From Device)")));
     return Prompts::popup(&menu, globalPos) == refresh;
 }
 
 QString TaskHost::pageText(const char *source) const
 {
-    return QCoreApplication::translate(m_self->metaObject()->className(), source);
+    // A window class may word it its own way; otherwise the framework's
+    // translation (context "TaskHost").
+    const QString own = QCoreApplication::translate(m_self->metaObject()->className(), source);
+    if (own != QString::fromUtf8(source))
+        return own;
+    return QCoreApplication::translate("TaskHost", source);
 }

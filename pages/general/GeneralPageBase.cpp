@@ -2,6 +2,7 @@
 #include "GeneralPageTeardown.h"
 
 #include "GeneralGroup.h"
+#include "GeneralPageTexts.h"
 
 #include "core/DeviceInfo.h"
 #include "core/Globals.h"
@@ -69,7 +70,7 @@ GeneralPageBase::~GeneralPageBase()
 
 QString GeneralPageBase::text(const char *source) const
 {
-    return QCoreApplication::translate(m_className.constData(), source);
+    return GeneralPageTexts::translate(m_className.constData(), source);
 }
 
 void GeneralPageBase::say(const QByteArray &source, InfoAudioType type) const
