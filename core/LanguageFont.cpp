@@ -54,6 +54,8 @@ void changeFont()
 {
     QFont font = QApplication::font();
     font.setFamily(gl_font_family);
+    // A style name would override the slant and weight set below.
+    font.setStyleName(QString());
     const int size = gl_font_pointSize.toInt();
     if (size > 0)
         font.setPointSize(size);
