@@ -58,7 +58,7 @@ bool getHostIP()
 {
     QStringList eligible;
     for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
-        if (a.protocol() != QAbstractSocket::IPv4Protocol || a.isNull() || a.isLoopback())
+        if (a.protocol() != QAbstractSocket::IPv4Protocol || a.isNull() || a == QHostAddress(QHostAddress::LocalHost))
             continue;
         eligible << a.toString();
     }

@@ -200,7 +200,7 @@ void packCrc(unsigned char *p, unsigned short n);
 bool checkCrc(unsigned char *p, unsigned short n);
 
 // Chooses the PC's IPv4 address for gl_host_ip (and tbl_network). False
-// when no interface but loopback has an IPv4 address (gl_host_ip is then
+// when the computer has no IPv4 address but 127.0.0.1 (gl_host_ip is then
 // left as it was).
 bool getHostIP();
 // Broadcast address of the interface entry that carries gl_host_ip.

@@ -73,6 +73,9 @@ protected slots:
 protected:
     // Ends a running task before a deferred deletion destroys the window.
     bool event(QEvent *event) override;
+    // First show: wide enough for the title, centred over the parent
+    // (core/WindowPlacement.h).
+    void setVisible(bool visible) override;
     void hostSetControlsDisabled(bool disable, bool baseVersion) override;
     void hostEmitMessage(const QString &msg, InfoAudioType type) override;
 };

@@ -441,8 +441,11 @@ void VOQNodescout::slotOpenNetwork()
     openNetworkTimer.stop();
     slotUpdateNetworkStatus(false, QString());
     // Only loopback: nothing can be reached, unless the link is pointed at
-    // an address of its own (a simulated installation on this computer).
-    if (!getHostIP() && gl_socket.endpoints().peerOverride.isNull()) {
+    // this computer itself (a destination of its own, or a relay server on
+    // a loopback address).
+    const bool toThisComputer = !gl_socket.endpoints().peerOverride.isNull()
+        || (gl_net_style == 1 && QHostAddress(gl_server_ip).isLoopback());
+    if (!getHostIP() && !toThisComputer) {
         const QString none = tr("No network found!");
         currentIpLabel->setText(tr("Current IP") + QStringLiteral(": ") + none);
         slotUpdateNetworkStatus(false, none);
