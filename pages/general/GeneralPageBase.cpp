@@ -109,6 +109,7 @@ void GeneralPageBase::buildForm(const char *className)
     auto valueLabel = [&](const char *name) {
         auto *label = new ThreadLabel(this);
         label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText); // device texts, never markup
         label->QLabel::setPalette(valuePalette);
         return label;
     };
