@@ -1,5 +1,9 @@
 #include "BroadcastSocket.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
+
 #include "Globals.h"
 
 #include <QCoreApplication>
@@ -34,6 +38,24 @@ quint16 envPort(const char *name, quint16 fallback)
     bool ok = false;
     const uint v = qEnvironmentVariable(name).toUInt(&ok);
     return (ok && v > 0 && v <= 0xFFFF) ? quint16(v) : fallback;
+}
+
+// A whole installation announcing itself at once (hundreds of datagrams in
+// a second) must wait in the socket while the GUI thread is busy, not be
+// dropped: ask for a receive buffer of kReceiveBufferBytes, beyond the
+// system's usual cap where the process may (SO_RCVBUFFORCE).
+constexpr int kReceiveBufferBytes = 4 << 20;
+
+void enlargeReceiveBuffer(QUdpSocket *socket)
+{
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
+#ifdef SO_RCVBUFFORCE
+    const qintptr fd = socket->socketDescriptor();
+    if (fd >= 0) {
+        const int bytes = kReceiveBufferBytes;
+        ::setsockopt(int(fd), SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes);
+    }
+#endif
 }
 
 } // namespace
@@ -369,6 +391,7 @@ bool BroadcastSocket::createSocket()
             udpSocket = nullptr;
             return false;
         }
+        enlargeReceiveBuffer(udpSocket);
         if (gl_net_style == 2)
             peerAddress = QHostAddress(m_routerIp);
     }
