@@ -345,7 +345,7 @@ bool BroadcastSocket::createSocket()
             return false;
         }
         if (!parseHostName(gl_server_ip)) {
-            emit networkChanged(false, QString::asprintf("failed to parse host name %s!", qUtf8Printable(gl_server_ip)));
+            emit networkChanged(false, QObject::tr("failed to parse host name %1!").arg(gl_server_ip));
             return false;
         }
         tcpSocket = new QTcpSocket(this);
@@ -354,8 +354,8 @@ bool BroadcastSocket::createSocket()
         tcpSocket->connectToHost(m_serverIp, m_endpoints.tcpPort, QIODevice::ReadWrite,
                                  QAbstractSocket::AnyIPProtocol);
         if (!tcpSocket->waitForConnected(kConnectWaitMs)) {
-            emit networkChanged(false, QString::asprintf("failed to connect to %s:%d!", qUtf8Printable(m_serverIp),
-                                                         int(m_endpoints.tcpPort)));
+            emit networkChanged(false,
+                                QObject::tr("failed to connect to %1:%2!").arg(m_serverIp).arg(int(m_endpoints.tcpPort)));
             return false;
         }
         peerAddress = QHostAddress(m_serverIp);
@@ -370,8 +370,7 @@ bool BroadcastSocket::createSocket()
                 return false;
             }
             if (!parseHostName(gl_domain_name)) {
-                emit networkChanged(false, QString::asprintf("failed to parse host name %s!",
-                                                             qUtf8Printable(gl_domain_name)));
+                emit networkChanged(false, QObject::tr("failed to parse host name %1!").arg(gl_domain_name));
                 return false;
             }
         } else {
@@ -386,7 +385,7 @@ bool BroadcastSocket::createSocket()
             ? (QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)
             : QUdpSocket::DefaultForPlatform;
         if (!udpSocket->bind(QHostAddress::AnyIPv4, m_endpoints.bindPort, mode)) {
-            emit networkChanged(false, QString::asprintf("failed to bind %d!", int(m_endpoints.bindPort)));
+            emit networkChanged(false, QObject::tr("failed to bind %1!").arg(int(m_endpoints.bindPort)));
             udpSocket->deleteLater();
             udpSocket = nullptr;
             return false;
@@ -513,8 +512,7 @@ void BroadcastSocket::transmit(const QByteArray &bytes)
         if (!tcpSocket || !tcpSocket->isValid() || !tcpSocket->isOpen())
             return;
         if (!tcpSocket->isWritable()) {
-            emit networkChanged(false, QString::asprintf("disconnect from %s,can not write data!",
-                                                         qUtf8Printable(m_serverIp)));
+            emit networkChanged(false, QObject::tr("disconnect from %1,can not write data!").arg(m_serverIp));
             return;
         }
         while (written < bytes.size()) {
@@ -633,7 +631,7 @@ void BroadcastSocket::slotsSafetyCheck()
 
 void BroadcastSocket::disconnected()
 {
-    emit networkChanged(false, QString::asprintf("disconnect from %s!", qUtf8Printable(m_serverIp)));
+    emit networkChanged(false, QObject::tr("disconnect from %1!").arg(m_serverIp));
 }
 
 // ---------------------------------------------------------------------------

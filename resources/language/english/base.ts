@@ -809,6 +809,26 @@
         <source>invalid domain name by router!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>failed to parse host name %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to connect to %1:%2!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to bind %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disconnect from %1,can not write data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disconnect from %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

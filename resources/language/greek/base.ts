@@ -809,6 +809,26 @@
         <source>invalid domain name by router!</source>
         <translation>Μη έγκυρο όνομα τομέα του δρομολογητή!</translation>
     </message>
+    <message>
+        <source>failed to parse host name %1!</source>
+        <translation>Αποτυχία επίλυσης του ονόματος κεντρικού υπολογιστή %1!</translation>
+    </message>
+    <message>
+        <source>failed to connect to %1:%2!</source>
+        <translation>Αποτυχία σύνδεσης με %1:%2!</translation>
+    </message>
+    <message>
+        <source>failed to bind %1!</source>
+        <translation>Αποτυχία δέσμευσης της θύρας %1!</translation>
+    </message>
+    <message>
+        <source>disconnect from %1,can not write data!</source>
+        <translation>Αποσύνδεση από %1, δεν είναι δυνατή η εγγραφή δεδομένων!</translation>
+    </message>
+    <message>
+        <source>disconnect from %1!</source>
+        <translation>Αποσύνδεση από %1!</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

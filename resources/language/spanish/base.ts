@@ -809,6 +809,26 @@
         <source>invalid domain name by router!</source>
         <translation>¡Nombre de dominio del router no válido!</translation>
     </message>
+    <message>
+        <source>failed to parse host name %1!</source>
+        <translation>¡No se pudo resolver el nombre de host %1!</translation>
+    </message>
+    <message>
+        <source>failed to connect to %1:%2!</source>
+        <translation>¡No se pudo conectar con %1:%2!</translation>
+    </message>
+    <message>
+        <source>failed to bind %1!</source>
+        <translation>¡No se pudo abrir el puerto %1!</translation>
+    </message>
+    <message>
+        <source>disconnect from %1,can not write data!</source>
+        <translation>¡Desconectado de %1, no se pueden escribir datos!</translation>
+    </message>
+    <message>
+        <source>disconnect from %1!</source>
+        <translation>¡Desconectado de %1!</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
