@@ -56,14 +56,15 @@ public:
     QMessageBox::StandardButton warning(QWidget *, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
     {
-        asked << title + QLatin1Char('|') + text;
-        buttons << b;
-        defaults << d;
-        return answer;
+        return ask(title, text, b, d);
     }
-
     QMessageBox::StandardButton information(QWidget *, const QString &title, const QString &text,
                                             QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+    {
+        return ask(title, text, b, d);
+    }
+    QMessageBox::StandardButton ask(const QString &title, const QString &text, QMessageBox::StandardButtons b,
+                                    QMessageBox::StandardButton d)
     {
         asked << title + QLatin1Char('|') + text;
         buttons << b;

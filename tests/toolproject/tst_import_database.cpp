@@ -125,6 +125,22 @@ private:
     // Everything an import may change: the project tables and the settings in memory.
     QString fingerprint();
     void putAProjectInPlace();
+    // What a refused import must leave as it was: the project in the tool
+    // database and the settings, the tool database file and the source file.
+    struct Untouched {
+        QString fingerprint;
+        QByteArray tool;
+        QByteArray file;
+    };
+    Untouched untouched(const QString &source)
+    {
+        return {fingerprint(), checksum(toolDatabasePath()), checksum(source)};
+    }
+    void expectUntouched(const Untouched &before)
+    {
+        QCOMPARE(fingerprint(), before.fingerprint);
+        QCOMPARE(checksum(toolDatabasePath()), before.tool);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -443,12 +459,10 @@ void TestImportDatabase::foreignDatabasesRefused()
     QFETCH(bool, accepted);
     const QString path = fixture("foreign.db3", sql);
     QVERIFY(!path.isEmpty());
-    const QString before = fingerprint();
-    const QByteArray fileBefore = checksum(path);
-    const QByteArray toolBefore = checksum(toolDatabasePath());
+    const Untouched before = untouched(path);
 
     const ImportResult r = importDatabase(path);
-    QCOMPARE(checksum(path), fileBefore);
+    QCOMPARE(checksum(path), before.file);
     if (accepted) {
         QVERIFY2(r.ok(), qPrintable(r.detail));
         QCOMPARE(count("select * from tbl_online where remark='FOREIGN' or remark='foreign'"), 1);
@@ -456,8 +470,7 @@ void TestImportDatabase::foreignDatabasesRefused()
         return;
     }
     QCOMPARE(r.status, ImportStatus::NotAToolProject);
-    QCOMPARE(fingerprint(), before);
-    QCOMPARE(checksum(toolDatabasePath()), toolBefore);
+    expectUntouched(before);
 }
 
 void TestImportDatabase::addressesOutsideTheByteRefused_data()
@@ -496,12 +509,10 @@ void TestImportDatabase::addressesOutsideTheByteRefused()
     QFETCH(int, value);
     const QString path = fixture("crafted.db3", QString(kToolTables) + rows);
     QVERIFY(!path.isEmpty());
-    const QString before = fingerprint();
-    const QByteArray fileBefore = checksum(path);
-    const QByteArray toolBefore = checksum(toolDatabasePath());
+    const Untouched before = untouched(path);
 
     const ImportResult r = importDatabase(path);
-    QCOMPARE(checksum(path), fileBefore);
+    QCOMPARE(checksum(path), before.file);
     if (table.isEmpty()) {
         QVERIFY2(r.ok(), qPrintable(r.detail));
         return;
@@ -511,8 +522,7 @@ void TestImportDatabase::addressesOutsideTheByteRefused()
     QCOMPARE(r.fault.row, row);
     QCOMPARE(r.fault.column, column);
     QCOMPARE(r.fault.value, value);
-    QCOMPARE(fingerprint(), before);
-    QCOMPARE(checksum(toolDatabasePath()), toolBefore);
+    expectUntouched(before);
 }
 
 void TestImportDatabase::remarksCutToWhatADeviceKeeps_data()

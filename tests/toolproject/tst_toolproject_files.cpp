@@ -136,6 +136,8 @@ private:
     CppSQLite3DB &db() { return gl_sqlite3db; }
     int count(const QString &sql) { return getValueFromDb("select count(*) as n from (" + sql + ")", "n", db()); }
     void putAProjectInPlace();
+    // No task ran, no window was closed, the project in place is whole.
+    void expectNothingStarted();
     // Waits for the window's task and hands its end to the project.
     bool waitForTask(bool *finished);
     QStringList messages() const;
@@ -211,6 +213,16 @@ void TestToolProjectFiles::putAProjectInPlace()
     }));
     gl_net_style = 1;
     gl_server_ip = "mine.example";
+}
+
+void TestToolProjectFiles::expectNothingStarted()
+{
+    QTest::qWait(50);
+    QVERIFY(!m_window->threadRunning());
+    QCOMPARE(m_finishTrue + m_finishFalse, 0);
+    QCOMPARE(m_closeAllCalls, 0);
+    QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
+    QCOMPARE(count("select * from tbl_project_light"), 1);
 }
 
 bool TestToolProjectFiles::waitForTask(bool *finished)
@@ -437,12 +449,7 @@ void TestToolProjectFiles::closeAnswers()
         if (answer == QMessageBox::Yes)
             QCOMPARE(sqlite3(m_prompts.saveAnswer, "select remark from tbl_online;"), QString("mine"));
     } else {
-        QTest::qWait(50);
-        QVERIFY(!m_window->threadRunning());
-        QCOMPARE(m_finishTrue + m_finishFalse, 0);
-        QCOMPARE(m_closeAllCalls, 0);
-        QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
-        QCOMPARE(count("select * from tbl_project_light"), 1);
+        expectNothingStarted();
     }
 }
 
@@ -602,12 +609,7 @@ void TestToolProjectFiles::newWithoutProjectFileAsks()
         QCOMPARE(m_finishTrue, 1);
         QCOMPARE(count("select * from tbl_online"), 0);
     } else {
-        QTest::qWait(50);
-        QVERIFY(!m_window->threadRunning());
-        QCOMPARE(m_finishTrue + m_finishFalse, 0);
-        QCOMPARE(m_closeAllCalls, 0);
-        QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
-        QCOMPARE(count("select * from tbl_project_light"), 1);
+        expectNothingStarted();
     }
 }
 
