@@ -131,6 +131,7 @@ private slots:
     void newWithoutProjectFileAsks_data();
     void newWithoutProjectFileAsks();
     void foreignFileNeverWritten();
+    void addressOutOfRangeNamesTheRow();
 
 private:
     CppSQLite3DB &db() { return gl_sqlite3db; }
@@ -647,6 +648,31 @@ void TestToolProjectFiles::foreignFileNeverWritten()
     m_project->newProject();
     QVERIFY(waitForTask(&finished));
     QCOMPARE(checksum(foreign), foreignBefore);
+}
+
+void TestToolProjectFiles::addressOutOfRangeNamesTheRow()
+{
+    const QString crafted = m_dir.filePath("projects/crafted.db3");
+    QFile::remove(crafted);
+    QProcess p;
+    p.start("sqlite3", {"-bail", crafted,
+                        "create table tbl_online(id integer primary key, status integer, subnet_id integer, "
+                        "dev_id integer, type integer, info nvarchar, model nvarchar, remark nvarchar, desc nvarchar);"
+                        "insert into tbl_online(subnet_id,dev_id) values(1,2);"
+                        "insert into tbl_online(subnet_id,dev_id) values(1,999);"
+                        "create table tbl_network(id integer primary key, net_style integer, server_ip nvarchar, "
+                        "domain_name nvarchar, ip_port_mac nvarchar, password nvarchar, host_ip nvarchar);"});
+    QVERIFY(p.waitForFinished() && p.exitCode() == 0);
+    m_prompts.openAnswer = crafted;
+    m_project->openProject();
+    bool finished = false;
+    QVERIFY(waitForTask(&finished));
+    QCOMPARE(m_finishFalse, 1);
+    QCOMPARE(m_messages->last().at(0).toString(),
+             QString("Row 2 of tbl_online: dev_id is 999, outside 0-255. The project is not loaded!"));
+    QCOMPARE(m_messages->last().at(1).value<InfoAudioType>(), InfoAudioError);
+    QCOMPARE(setting("project", "project_name"), QString());
+    QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
 }
 
 QTEST_MAIN(TestToolProjectFiles)
