@@ -25,6 +25,7 @@ DragOrvelPictureCtrl::DragOrvelPictureCtrl()
         picture->setScaledContents(true);
         picture->setMouseTracking(true);
         auto *caption = new ThreadLabel(this);
+        caption->setTextFormat(Qt::PlainText); // names the user typed
         caption->setAlignment(Qt::AlignCenter);
         m_pictures.append(picture);
         m_captions.append(caption);

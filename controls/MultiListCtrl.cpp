@@ -47,18 +47,22 @@ int hexListFault(const QString &text)
     return -1;
 }
 
-// The list cut to at most maxValues values, one value at a time from its end
-// (a trailing comma after exactly maxValues values stays).
+// The list cut to at most maxValues values: everything after the comma that
+// ends the last value allowed goes (that comma stays). Cutting after the
+// comma, not before it, gives the same list whether it was typed key by key
+// or pasted whole: a further digit can never join the last value.
 QString cutHexListCount(QString text, int maxValues)
 {
-    for (;;) {
-        const int commas = text.count(QLatin1Char(','));
-        const bool tail = !text.isEmpty() && !text.endsWith(QLatin1Char(','));
-        const int values = commas + (tail ? 1 : 0);
-        if (commas <= maxValues && values <= maxValues)
+    int commas = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char(','))
+            continue;
+        if (++commas == maxValues) {
+            text.truncate(i + 1);
             return text;
-        text.truncate(text.lastIndexOf(QLatin1Char(',')));
+        }
     }
+    return text;
 }
 
 } // namespace

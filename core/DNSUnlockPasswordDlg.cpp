@@ -23,9 +23,10 @@ DNSUnlockPasswordDlg::DNSUnlockPasswordDlg(QWidget *parent)
     pushButtonOk->setObjectName(QStringLiteral("pushButtonOk"));
     pushButtonExit = new QPushButton(tr("Exit"), this);
     pushButtonExit->setObjectName(QStringLiteral("pushButtonExit"));
-    // Enter in the field must not press "Continue" twice or "Exit".
+    // Enter presses "Continue" (once), never "Exit".
     pushButtonOk->setAutoDefault(false);
     pushButtonExit->setAutoDefault(false);
+    pushButtonOk->setDefault(true);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(pushButtonOk);

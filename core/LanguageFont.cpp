@@ -4,18 +4,46 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
 QTranslator *s_translator = nullptr;
+QTranslator *s_qtTranslator = nullptr;
+
+// The language code of Qt's own catalogue for a language of the tool.
+QString qtLanguageCode(const QString &language)
+{
+    if (language == QLatin1String("spanish"))
+        return QStringLiteral("es");
+    if (language == QLatin1String("greek"))
+        return QStringLiteral("el");
+    return QString();
 }
+
+void removeTranslator(QTranslator *&translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+} // namespace
 
 void changeLanguage()
 {
-    if (s_translator) {
-        QCoreApplication::removeTranslator(s_translator);
-        delete s_translator;
-        s_translator = nullptr;
+    removeTranslator(s_translator);
+    removeTranslator(s_qtTranslator);
+    // Qt's own texts (standard buttons, file dialogs, edit menus), from the
+    // system's Qt catalogue; ours is installed after it, so it is asked first.
+    const QString code = qtLanguageCode(gl_language);
+    if (!code.isEmpty()) {
+        s_qtTranslator = new QTranslator();
+        if (s_qtTranslator->load(QStringLiteral("qt_") + code, QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(s_qtTranslator);
+        else
+            removeTranslator(s_qtTranslator);
     }
     s_translator = new QTranslator();
     s_translator->load(QStringLiteral(":/myImages/language/") + gl_language + QStringLiteral(".qm"));
@@ -26,6 +54,8 @@ void changeFont()
 {
     QFont font = QApplication::font();
     font.setFamily(gl_font_family);
+    // A style name would override the slant and weight set below.
+    font.setStyleName(QString());
     const int size = gl_font_pointSize.toInt();
     if (size > 0)
         font.setPointSize(size);

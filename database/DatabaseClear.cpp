@@ -20,7 +20,7 @@ bool clearDatabase(CppSQLite3DB &db)
         run(QStringLiteral("delete from tbl_network"));
         run(QStringLiteral("insert into tbl_network(net_style,server_ip,domain_name,ip_port_mac,password,host_ip) "
                            "values(?,?,?,?,?,?)"),
-            {gl_net_style, gl_server_ip, gl_domain_name, gl_ip_port_mac, gl_password, gl_host_ip});
+            networkRowFromGlobals());
         for (const QString &table : schema::appProjectClearOrder())
             run(QStringLiteral("delete from ") + table);
         return true;

@@ -42,7 +42,7 @@ void insertNetworkRowFromGlobals(CppSQLite3DB &db)
 {
     db.execDML(QStringLiteral("insert into tbl_network(net_style,server_ip,domain_name,ip_port_mac,password,host_ip) "
                               "values(?,?,?,?,?,?)"),
-               {gl_net_style, gl_server_ip, gl_domain_name, gl_ip_port_mac, gl_password, gl_host_ip});
+               networkRowFromGlobals());
 }
 
 void seedTable(CppSQLite3DB &db, const QString &table)
@@ -242,4 +242,12 @@ void upgradeDatabase()
             });
         db.execDML(QStringLiteral("update tbl_version set version=?,date=?"), {databaseVersionText(), today()});
     }
+}
+
+QVariantList networkRowFromGlobals()
+{
+    // A text never set is a null QString, which would be bound as NULL.
+    auto text = [](const QString &s) { return QVariant(s.isNull() ? QStringLiteral("") : s); };
+    return {gl_net_style,         text(gl_server_ip), text(gl_domain_name), text(gl_ip_port_mac),
+            text(gl_password),    text(gl_host_ip)};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantList>
 #include <QVector>
 
 #include "Seeders.h"
@@ -44,3 +45,8 @@ void restoreProjectNetworkRow(CppSQLite3DB &db);
 
 // The network settings in memory: mode 0 and empty texts.
 void resetNetworkGlobals();
+
+// The six values of the tbl_network row (net_style, server_ip,
+// domain_name, ip_port_mac, password, host_ip) from the network globals;
+// texts never set are stored as empty texts, not NULL.
+QVariantList networkRowFromGlobals();

@@ -6,6 +6,8 @@
 #include "QueryHelpers.h"
 #include "Schema.h"
 
+#include "core/records/RemarkField.h"
+
 #include <QAtomicInteger>
 #include <QDebug>
 #include <QFile>
@@ -79,6 +81,17 @@ public:
 
     // Exact names, letter case included.
     bool hasTable(const QString &name) const { return m_tables.contains(name); }
+
+    // True when the table has every one of the columns (names compared as
+    // SQLite does, without regard to case).
+    bool hasColumns(const QString &table, const QStringList &names) const
+    {
+        const QSqlRecord rec = m_db->record(table);
+        for (const QString &name : names)
+            if (rec.indexOf(name) < 0)
+                return false;
+        return true;
+    }
 
     // Runs a fixed statement and hands every row to fn.
     bool forEachRow(const QString &sql, const std::function<void(const QSqlRecord &)> &fn, QString &detail)
@@ -163,7 +176,48 @@ struct SourceData {
     QHash<QString, QVector<QVariantList>> tables; // only the tables the file has
     bool cutCurtains = false;
     bool migrateRooms = false;
+    ImportRowFault outOfRange;
 };
+
+// The data columns of a table of the tool database, by name.
+QStringList dataColumnNames(const QString &table)
+{
+    QStringList names;
+    for (const schema::Column &c : schema::table(table)->dataColumns())
+        names << c.name;
+    return names;
+}
+
+// tbl_online's data columns: status, subnet_id, dev_id, type, info, model, remark, desc.
+constexpr int kRemarkColumn = 6;
+
+// Every bus address of the rows (integer subnet and device ID pairs) must
+// lie within 0-255. Rows are counted from 1 in the source's stored order.
+bool checkAddresses(const schema::Table &t, const QString &sourceTable, const QVector<QVariantList> &rows,
+                    QString &detail, ImportRowFault &fault)
+{
+    const QVector<schema::Column> cols = t.dataColumns();
+    QVector<int> addressColumns;
+    for (const schema::Table::AddressPair &pair : t.addressPairs())
+        for (int index : {pair.subnetColumn, pair.deviceColumn}) {
+            const schema::Column &c = t.columns[index];
+            if (c.type != schema::ColumnType::Integer)
+                continue; // joined texts of several addresses
+            for (int i = 0; i < cols.size(); ++i)
+                if (cols[i].name == c.name)
+                    addressColumns << i;
+        }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int i : addressColumns) {
+            const int value = rows[r][i].toInt();
+            if (value < 0 || value > 255) {
+                fault = ImportRowFault{sourceTable, r + 1, cols[i].name, value};
+                detail = QStringLiteral("%1 row %2: %3 = %4 is outside 0-255").arg(sourceTable).arg(r + 1).arg(cols[i].name).arg(value);
+                return false;
+            }
+        }
+    return true;
+}
 
 const QStringList kOlderOnlineColumns = {QStringLiteral("Status"), QStringLiteral("SubNetID"), QStringLiteral("DevID"),
                                          QStringLiteral("Type"),   QStringLiteral("Info"),     QStringLiteral("Model"),
@@ -183,11 +237,14 @@ ImportStatus readSource(SourceFile &src, SourceData &data, QString &detail)
     const QString onlineTable = older ? QStringLiteral("tbl_OnLine") : QStringLiteral("tbl_online");
     const QString networkTable = older ? QStringLiteral("tbl_Network") : QStringLiteral("tbl_network");
 
-    bool anyProjectTable = false;
-    for (const QString &name : schema::tableNames(schema::TableGroup::AppProject))
-        anyProjectTable = anyProjectTable || src.hasTable(name);
-    if (!src.hasTable(onlineTable) && !src.hasTable(networkTable) && !anyProjectTable) {
-        detail = QStringLiteral("no table of a tool project");
+    // A tool project has the device list and the network table of its
+    // layout with every column the import reads; any other database (one
+    // that merely has a table of the same name) is not taken.
+    const QStringList onlineColumns = older ? kOlderOnlineColumns : dataColumnNames(QStringLiteral("tbl_online"));
+    const QStringList networkColumns = older ? kOlderNetworkColumns : kNetworkColumns;
+    if (!src.hasTable(onlineTable) || !src.hasTable(networkTable)
+        || !src.hasColumns(onlineTable, onlineColumns) || !src.hasColumns(networkTable, networkColumns)) {
+        detail = QStringLiteral("not the device list and network tables of a tool project");
         return ImportStatus::NotAToolProject;
     }
 
@@ -212,10 +269,16 @@ ImportStatus readSource(SourceFile &src, SourceData &data, QString &detail)
     if (src.hasTable(onlineTable)) {
         const QStringList names = older ? kOlderOnlineColumns : QStringList();
         const bool ok = src.forEachRow(QStringLiteral("select * from ") + onlineTable + QStringLiteral(" order by rowid"),
-                                       [&](const QSqlRecord &rec) { data.online << destinationRow(online, rec, names); },
+                                       [&](const QSqlRecord &rec) {
+                                           QVariantList row = destinationRow(online, rec, names);
+                                           row[kRemarkColumn] = remarkAsKept(row[kRemarkColumn].toString());
+                                           data.online << row;
+                                       },
                                        detail);
         if (!ok)
             return ImportStatus::ReadFailed;
+        if (!checkAddresses(online, onlineTable, data.online, detail, data.outOfRange))
+            return ImportStatus::AddressOutOfRange;
         // In ascending subnet ID, then device ID; equal addresses keep their order.
         std::stable_sort(data.online.begin(), data.online.end(), [](const QVariantList &a, const QVariantList &b) {
             if (a[1].toInt() != b[1].toInt())
@@ -254,6 +317,8 @@ ImportStatus readSource(SourceFile &src, SourceData &data, QString &detail)
                                        detail);
         if (!ok)
             return ImportStatus::ReadFailed;
+        if (!checkAddresses(t, name, rows, detail, data.outOfRange))
+            return ImportStatus::AddressOutOfRange;
     }
     return ImportStatus::Ok;
 }
@@ -396,6 +461,7 @@ ImportResult importDatabase(const QString &path, CppSQLite3DB &db)
         if (result.status == ImportStatus::Ok)
             result.status = readSource(src, data, result.detail);
     }
+    result.fault = data.outOfRange;
     if (!result.ok()) {
         qDebug() << "import of" << path << "refused:" << result.detail;
         return result;

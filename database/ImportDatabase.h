@@ -29,9 +29,13 @@ class CppSQLite3DB;
 // is read once, before either decision. The file itself is opened
 // read-only and never written.
 //
-// The file is checked first (it opens, is a database and holds tables of a
-// tool project), then read whole, then written to the tool database in one
-// transaction: a failure anywhere leaves the tool database and the network
+// The file is checked first: it opens, is a database, and holds the device
+// list and the network table of its layout, each with every column read
+// above (a database that only shares a table name is no tool project).
+// Every subnet and device ID must lie within 0-255 (else the file is
+// refused, naming the row), and a device's remark is cut, at a character
+// boundary, to the 20 UTF-8 bytes a device keeps. Then the file is read
+// whole, then written to the tool database in one transaction: a failure anywhere leaves the tool database and the network
 // settings in memory as they were. The tool database itself is refused as
 // a source.
 
@@ -41,13 +45,23 @@ enum class ImportStatus {
     CannotOpen,         // missing or unreadable file
     NotADatabase,       // not an SQLite database, or damaged
     NotAToolProject,    // a database without the tables of a tool project
+    AddressOutOfRange,  // a subnet or device ID outside 0-255 (see ImportResult::fault)
     ReadFailed,         // a statement on the file failed
     WriteFailed,        // a statement on the tool database failed
+};
+
+// Where a value of the file is refused.
+struct ImportRowFault {
+    QString table;  // the source's table name
+    int row = 0;    // from 1, in the source's stored order
+    QString column;
+    int value = 0;
 };
 
 struct ImportResult {
     ImportStatus status = ImportStatus::Ok;
     QString detail; // the driver's error, for the log
+    ImportRowFault fault;
     bool ok() const { return status == ImportStatus::Ok; }
 };
 

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr unsigned short kChannelRemarkOp = 0xF00E;
-constexpr int kRemarkBytes = 20;
 
 } // namespace
 

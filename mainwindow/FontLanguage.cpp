@@ -9,11 +9,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QProcess>
 
 #include <cstdio>
+#include <climits>
 #include <cstdlib>
+#include <memory>
 
 namespace FontLanguage {
 
@@ -42,9 +46,12 @@ void setMarks(QAction *defaultAction, QAction *customAction, bool custom)
 
 bool systemPicker(const QFont &initial, QFont &chosen)
 {
-    bool ok = false;
-    chosen = QFontDialog::getFont(&ok, initial, nullptr, QString(), QFontDialog::FontDialogOptions());
-    return ok;
+    QFontDialog dialog;
+    prepareFontDialog(dialog, initial);
+    if (Prompts::exec(&dialog) != QDialog::Accepted)
+        return false;
+    chosen = dialog.selectedFont();
+    return true;
 }
 
 bool systemStarter(const QString &program, const QStringList &arguments)
@@ -63,6 +70,78 @@ void systemEnder(int status)
 }
 
 } // namespace
+
+namespace {
+
+// The font database does not always call an oblique style italic.
+bool slantedStyle(const QFontDatabase &db, const QString &family, const QString &style)
+{
+    return db.italic(family, style) || style.contains(QLatin1String("Italic"), Qt::CaseInsensitive)
+        || style.contains(QLatin1String("Oblique"), Qt::CaseInsensitive);
+}
+
+// The family's style nearest to a weight and slant: same slant, nearest
+// weight, then the plainest name (no "Condensed" and the like).
+QString closestStyle(const QString &family, int weight, bool italic)
+{
+    const QFontDatabase db;
+    QString best;
+    int bestDistance = INT_MAX;
+    for (const QString &style : db.styles(family)) {
+        if (slantedStyle(db, family, style) != italic)
+            continue;
+        const int distance = std::abs(db.weight(family, style) - weight) * 100 + style.size();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = style;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+void prepareFontDialog(QFontDialog &dialog, const QFont &current)
+{
+    // The font the interface really shows: a family that is not installed
+    // (the default "Arial" on many systems) would leave the dialog on the
+    // first family of the list.
+    const QFontInfo shown(current);
+    QFont initial = current;
+    initial.setFamily(shown.family());
+    initial.setStyleName(shown.styleName());
+    dialog.setCurrentFont(initial);
+
+    // Qt's dialog takes the first style of a newly chosen family when the
+    // family lacks the style name in use (often an italic or bold one):
+    // keep the weight and slant chosen so far instead.
+    struct Kept {
+        QString family;
+        int weight;
+        bool italic;
+    };
+    auto kept = std::make_shared<Kept>(Kept{dialog.currentFont().family(), shown.weight(), shown.italic()});
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog, [&dialog, kept](const QFont &font) {
+        const bool italic = font.style() != QFont::StyleNormal
+            || slantedStyle(QFontDatabase(), font.family(), font.styleName());
+        if (font.family() != kept->family) {
+            kept->family = font.family();
+            if (font.weight() != kept->weight || italic != kept->italic) {
+                const QString style = closestStyle(font.family(), kept->weight, kept->italic);
+                if (!style.isEmpty()) {
+                    QFont same(font.family(), font.pointSize());
+                    same.setStyleName(style);
+                    same.setUnderline(font.underline());
+                    same.setStrikeOut(font.strikeOut());
+                    dialog.setCurrentFont(same);
+                }
+            }
+            return;
+        }
+        kept->weight = font.weight();
+        kept->italic = italic;
+    });
+}
 
 bool FontSettings::operator==(const FontSettings &o) const
 {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QFontDialog;
 class QWidget;
 
 // The Font and Language menus of the main window: the interface font of the
@@ -51,6 +52,11 @@ void chooseDefault(QAction *defaultAction, QAction *customAction);
 // stored and applied; cancelled: nothing stored, marks back to the stored
 // choice. Returns true when a font was chosen.
 bool chooseCustom(QAction *defaultAction, QAction *customAction);
+
+// Readies the font dialog: it opens on the font the interface really shows
+// (the installed family that stands in for the stored one), and choosing
+// another family keeps the weight and slant chosen so far.
+void prepareFontDialog(QFontDialog &dialog, const QFont &current);
 
 // The font dialog (tests answer it). Returns false when cancelled.
 using FontPicker = std::function<bool(const QFont &initial, QFont &chosen)>;

@@ -81,9 +81,9 @@ bool syncPath(const QString &path, bool directory)
 #endif
 }
 
-QString importMessage(ImportStatus status)
+QString importMessage(const ImportResult &result)
 {
-    switch (status) {
+    switch (result.status) {
     case ImportStatus::Ok:
         return text("Success!");
     case ImportStatus::SameAsToolDatabase:
@@ -94,6 +94,11 @@ QString importMessage(ImportStatus status)
         return text("The file is not a project file or it is damaged!");
     case ImportStatus::NotAToolProject:
         return text("The file is not a project file!");
+    case ImportStatus::AddressOutOfRange:
+        return text("Row %1 of %2: %3 is %4, outside 0-255. The project is not loaded!")
+            .arg(result.fault.row)
+            .arg(result.fault.table, result.fault.column)
+            .arg(result.fault.value);
     case ImportStatus::ReadFailed:
         return text("The project file can not be read!");
     case ImportStatus::WriteFailed:
@@ -291,7 +296,16 @@ bool ToolProject::startTask(int code, const QString &path)
 
 void ToolProject::newProject()
 {
-    if (refuseWhileBusy() || !silentSave())
+    if (refuseWhileBusy())
+        return;
+    // Without a project file nothing would keep the device list and the app
+    // project: ask first, as closing does.
+    const QString path = currentProjectPath();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        closeProject();
+        return;
+    }
+    if (!silentSave())
         return;
     if (m_closeAll)
         m_closeAll();
@@ -308,7 +322,9 @@ void ToolProject::openProject()
     if (path.isEmpty())
         return;
     if (isSameFile(path, toolDatabasePath())) {
-        message(importMessage(ImportStatus::SameAsToolDatabase), false);
+        ImportResult same;
+        same.status = ImportStatus::SameAsToolDatabase;
+        message(importMessage(same), false);
         return;
     }
     setConfig(QStringLiteral("getOpenFileName"), QStringLiteral("projectOpen"), QFileInfo(path).absolutePath());
@@ -408,7 +424,7 @@ bool ToolProject::finishTask()
     if (task == 0)
         return false;
     if (!ok) {
-        message(task == TaskOpenProject ? importMessage(import.status) : text("Failed to create a new project!"), false);
+        message(task == TaskOpenProject ? importMessage(import) : text("Failed to create a new project!"), false);
         return false;
     }
     setConfig(QStringLiteral("project"), QStringLiteral("project_name"), path);

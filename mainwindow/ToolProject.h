@@ -39,7 +39,7 @@ class MyMainWindow;
 // The commands refuse (with a message, changing nothing) to start while the
 // window's task runs. New and Open first save the open project silently
 // onto its file when that file exists; if that save fails they stop with a
-// message. A failed import or new-project task leaves the tool database,
+// message. New without a project file asks first, as Close does. A failed import or new-project task leaves the tool database,
 // the network settings, the project key and the title as they were, and
 // finishTask reports the failure instead of "Success!".
 //

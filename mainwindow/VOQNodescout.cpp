@@ -1,5 +1,7 @@
 #include "VOQNodescout.h"
 
+#include <utility>
+
 #include "Developer.h"
 #include "DeviceMaintenance.h"
 #include "FontLanguage.h"
@@ -263,6 +265,9 @@ VOQNodescout::VOQNodescout(QWidget *parent)
             [this](quint8 *frame, qint64 length, QHostAddress sender, quint16) { dataIsComming(frame, length, sender); });
     connect(this, &VOQNodescout::signalsOpenProject, this, &VOQNodescout::slotOpenProject, Qt::QueuedConnection);
     connect(&openNetworkTimer, &QTimer::timeout, this, &VOQNodescout::slotOpenNetwork);
+    announceTimer.setSingleShot(true);
+    announceTimer.setInterval(kAnnounceBatchMs);
+    connect(&announceTimer, &QTimer::timeout, this, &VOQNodescout::flushAnnouncements);
 
     updateList();
 
@@ -283,6 +288,8 @@ VOQNodescout::~VOQNodescout()
         projectWindow->disconnect(this);
     deviceWindows.clear();
     targetList.clear();
+    announceTimer.stop();
+    pendingAnnouncements.clear();
     openNetworkTimer.stop();
     delete ui;
     ui = nullptr;
@@ -440,7 +447,17 @@ void VOQNodescout::slotOpenNetwork()
 {
     openNetworkTimer.stop();
     slotUpdateNetworkStatus(false, QString());
-    getHostIP();
+    // Only loopback: nothing can be reached, unless the link is pointed at
+    // this computer itself (a destination of its own, or a relay server on
+    // a loopback address).
+    const bool toThisComputer = !gl_socket.endpoints().peerOverride.isNull()
+        || (gl_net_style == 1 && QHostAddress(gl_server_ip).isLoopback());
+    if (!getHostIP() && !toThisComputer) {
+        const QString none = tr("No network found!");
+        currentIpLabel->setText(tr("Current IP") + QStringLiteral(": ") + none);
+        slotUpdateNetworkStatus(false, none);
+        return;
+    }
     currentIpLabel->setText(QString::asprintf("%s: %s", tr("Current IP").toUtf8().constData(),
                                               gl_host_ip.toUtf8().constData()));
     if (!gl_socket.createSocket())
@@ -503,9 +520,15 @@ void VOQNodescout::slotUpdateNetworkStatus(bool ok, QString text)
 
 QIcon VOQNodescout::statusIcon(unsigned short type, bool online) const
 {
-    if (isZigbeeKep(type))
-        return QIcon(online ? tr(":/myImages/png/zigbee/zigbee_online.png") : tr(":/myImages/png/zigbee/zigbee_offline.png"));
-    return QIcon(online ? tr(":/myImages/icons/ok.ico") : tr(":/myImages/icons/cancel.ico"));
+    const QString path = isZigbeeKep(type)
+        ? (online ? tr(":/myImages/png/zigbee/zigbee_online.png") : tr(":/myImages/png/zigbee/zigbee_offline.png"))
+        : (online ? tr(":/myImages/icons/ok.ico") : tr(":/myImages/icons/cancel.ico"));
+    // One icon per picture: a new icon per row would read and unpack the
+    // picture again for every row painted.
+    auto cached = iconCache.find(path);
+    if (cached == iconCache.end())
+        cached = iconCache.insert(path, QIcon(path));
+    return *cached;
 }
 
 void VOQNodescout::writeDeviceCount()
@@ -514,8 +537,16 @@ void VOQNodescout::writeDeviceCount()
         QString::asprintf("%s: %d", tr("Total Devices").toUtf8().constData(), deviceTable->rowCount()));
 }
 
+void VOQNodescout::forgetRows()
+{
+    rowIndex.clear();
+    catalogueCache.clear();
+}
+
 void VOQNodescout::updateList()
 {
+    forgetRows();
+    deviceTable->setUpdatesEnabled(false);
     deviceTable->setRowCount(0);
     targetList.clear();
     SqlCursor rows = gl_backupSqlite3db.execQuery(
@@ -529,26 +560,44 @@ void VOQNodescout::updateList()
         statusItem->setData(StatusRole, status);
         statusItem->setData(MarkRole, int(MarkNone));
         deviceTable->setItem(row, 0, statusItem);
-        deviceTable->setItem(row, 1, textItem(QString::asprintf("%d", rows.value(QStringLiteral("subnet_id")).toInt())));
-        deviceTable->setItem(row, 2, textItem(QString::asprintf("%d", rows.value(QStringLiteral("dev_id")).toInt())));
+        const int subnet = rows.value(QStringLiteral("subnet_id")).toInt();
+        const int device = rows.value(QStringLiteral("dev_id")).toInt();
+        rowIndex.insert(addressKey(subnet, device), statusItem);
+        deviceTable->setItem(row, 1, textItem(QString::asprintf("%d", subnet)));
+        deviceTable->setItem(row, 2, textItem(QString::asprintf("%d", device)));
         deviceTable->setItem(row, 3, textItem(rows.value(QStringLiteral("model")).toString()));
         deviceTable->setItem(row, 4, textItem(rows.value(QStringLiteral("remark")).toString()));
         deviceTable->setItem(row, 5, textItem(rows.value(QStringLiteral("desc")).toString()));
     }
     rows.finish();
+    deviceTable->setUpdatesEnabled(true);
     writeDeviceCount();
 }
 
 int VOQNodescout::isExist(unsigned char subnet, unsigned char device)
 {
-    for (int row = 0; row < deviceTable->rowCount(); ++row) {
-        if (cellNumber(deviceTable, row, 1) == subnet && cellNumber(deviceTable, row, 2) == device)
-            return row;
-    }
+    QTableWidgetItem *item = rowIndex.value(addressKey(subnet, device));
+    if (!item)
+        return -1;
+    const int row = item->row();
+    if (row >= 0 && cellNumber(deviceTable, row, 1) == subnet && cellNumber(deviceTable, row, 2) == device)
+        return row;
     return -1;
 }
 
 void VOQNodescout::catalogueTexts(unsigned short type, QString &model, QString &desc) const
+{
+    const auto cached = catalogueCache.constFind(type);
+    if (cached != catalogueCache.constEnd()) {
+        model = cached->first;
+        desc = cached->second;
+        return;
+    }
+    catalogueLookup(type, model, desc);
+    const_cast<VOQNodescout *>(this)->catalogueCache.insert(type, qMakePair(model, desc));
+}
+
+void VOQNodescout::catalogueLookup(unsigned short type, QString &model, QString &desc) const
 {
     SqlCursor row = gl_backupSqlite3db.execQuery(QStringLiteral("select model,desc from tbl_map_type where type=?"),
                                                  {int(type)});
@@ -580,6 +629,31 @@ void VOQNodescout::setRowMark(int row, Mark mark)
 
 void VOQNodescout::addOrRefreshDevice(unsigned char subnet, unsigned char device, unsigned short type)
 {
+    applyAnnouncements({{subnet, device, type}});
+}
+
+void VOQNodescout::applyAnnouncements(const QVector<Announced> &list)
+{
+    if (list.isEmpty())
+        return;
+    // One transaction for the batch's rows, one repaint of the list; the
+    // list keeps its order (a sorted list is not sorted again per row).
+    const bool sorting = deviceTable->isSortingEnabled();
+    deviceTable->setSortingEnabled(false);
+    gl_backupSqlite3db.transaction([&] {
+        for (const Announced &a : list)
+            addOrRefreshOne(a);
+        return true;
+    });
+    deviceTable->setSortingEnabled(sorting);
+    writeDeviceCount();
+}
+
+void VOQNodescout::addOrRefreshOne(const Announced &a)
+{
+    const unsigned char subnet = a.subnet;
+    const unsigned char device = a.device;
+    const unsigned short type = a.type;
     const int row = isExist(subnet, device);
     if (row < 0) {
         QString model;
@@ -593,6 +667,7 @@ void VOQNodescout::addOrRefreshDevice(unsigned char subnet, unsigned char device
         statusItem->setData(StatusRole, 1);
         statusItem->setData(MarkRole, int(MarkNew));
         deviceTable->setItem(at, 0, statusItem);
+        rowIndex.insert(addressKey(subnet, device), statusItem);
         deviceTable->setItem(at, 1, textItem(QString::asprintf("%d", subnet)));
         deviceTable->setItem(at, 2, textItem(QString::asprintf("%d", device)));
         deviceTable->setItem(at, 3, textItem(model));
@@ -603,7 +678,6 @@ void VOQNodescout::addOrRefreshDevice(unsigned char subnet, unsigned char device
         const schema::Table *online = schema::table(QStringLiteral("tbl_online"));
         gl_backupSqlite3db.execDML(online->insertStatement(),
                                    {1, int(subnet), int(device), int(type), info, model, QString(), desc});
-        writeDeviceCount();
         return;
     }
 
@@ -729,6 +803,7 @@ void VOQNodescout::onDeleteAll()
         != QMessageBox::Yes)
         return;
     closeAll();
+    forgetRows();
     deviceTable->setRowCount(0);
     targetList.clear();
     gl_backupSqlite3db.execDML(QStringLiteral("delete from tbl_online"));
@@ -771,21 +846,28 @@ void VOQNodescout::dataIsComming(unsigned char *frame, long long length, QHostAd
     target.time = Clock::msecsSinceEpoch() / 1000;
     if (!isValidTarget(target))
         return;
-    addOrRefreshDevice(target.subnetId, target.deviceId, accepted->sourceType());
+    pendingAnnouncements.append({target.subnetId, target.deviceId, accepted->sourceType()});
+    if (pendingAnnouncements.size() >= kAnnounceBatchSize)
+        flushAnnouncements();
+    else if (!announceTimer.isActive())
+        announceTimer.start();
+}
+
+void VOQNodescout::flushAnnouncements()
+{
+    announceTimer.stop();
+    const QVector<Announced> batch = std::exchange(pendingAnnouncements, {});
+    applyAnnouncements(batch);
 }
 
 bool VOQNodescout::isValidTarget(_tagTarget target)
 {
     const qint64 now = Clock::msecsSinceEpoch() / 1000;
-    for (_tagTarget &known : targetList) {
-        if (known.subnetId != target.subnetId || known.deviceId != target.deviceId)
-            continue;
-        if (double(now - known.time) < kAnnounceQuietSeconds)
-            return false;
-        known = target;
-        return true;
-    }
-    targetList.append(target);
+    const int key = addressKey(target.subnetId, target.deviceId);
+    const auto known = targetList.find(key);
+    if (known != targetList.end() && double(now - known->time) < kAnnounceQuietSeconds)
+        return false;
+    targetList.insert(key, target);
     return true;
 }
 
@@ -853,6 +935,7 @@ void VOQNodescout::itemDoubleClicked(QTableWidgetItem *item)
 
 void VOQNodescout::slotOpen(unsigned char subnet, unsigned char device, unsigned short type)
 {
+    flushAnnouncements();
     closeDlg(subnet, device);
     addOrRefreshDevice(subnet, device, type);
     openDeviceWindow(subnet, device);

@@ -6,7 +6,10 @@
 #include <QHostAddress>
 #include <QList>
 #include <QString>
+#include <QHash>
+#include <QIcon>
 #include <QTimer>
+#include <QVector>
 
 class Developer;
 class MainPlatform;
@@ -61,7 +64,7 @@ public:
     // ---- inspection (tests and neighbouring windows) ------------------
     SortTableWidget *deviceList() const { return deviceTable; }
     const QList<MainPlatform *> &openDeviceWindows() const { return deviceWindows; }
-    const QList<_tagTarget> &announcedTargets() const { return targetList; }
+    QList<_tagTarget> announcedTargets() const { return targetList.values(); }
     QString totalDevicesText() const;
     QString networkStatusText() const;
     QString currentIpText() const;
@@ -80,6 +83,13 @@ public:
     void addOrRefreshDevice(unsigned char subnet, unsigned char device, unsigned short type);
     // The 8-second rule; true when the announcement is to be handled.
     bool isValidTarget(_tagTarget target);
+    // Announcements are handled in batches (one database transaction and
+    // one repaint for many devices): a batch goes at the latest
+    // kAnnounceBatchMs after its first announcement, or at once when it
+    // holds kAnnounceBatchSize. This handles the waiting ones now.
+    void flushAnnouncements();
+    static constexpr int kAnnounceBatchMs = 100;
+    static constexpr int kAnnounceBatchSize = 256;
 
     // ---- device windows -----------------------------------------------
     void openDeviceWindow(int subnet, int device);
@@ -164,6 +174,7 @@ private:
     // Catalogue model and description of a device type; an unknown type
     // gets "0X" and its four hex digits and no description.
     void catalogueTexts(unsigned short type, QString &model, QString &desc) const;
+    void catalogueLookup(unsigned short type, QString &model, QString &desc) const;
     void forgetWindow(QObject *window);
 
 public:
@@ -188,7 +199,25 @@ private:
     Developer *developerWindow = nullptr;
     ProjectPlatform *projectWindow = nullptr;
     QList<MainPlatform *> deviceWindows;
-    QList<_tagTarget> targetList;
+    // Last handled announcement of each address (addressKey).
+    QHash<int, _tagTarget> targetList;
+    // The list's row of each address: the item of column 0, which keeps
+    // its row through sorting. Rebuilt with the list.
+    QHash<int, QTableWidgetItem *> rowIndex;
+    // Catalogue model and description by device type.
+    QHash<int, QPair<QString, QString>> catalogueCache;
+    mutable QHash<QString, QIcon> iconCache;
+    struct Announced {
+        quint8 subnet;
+        quint8 device;
+        quint16 type;
+    };
+    QVector<Announced> pendingAnnouncements;
+    QTimer announceTimer;
+    static int addressKey(int subnet, int device) { return (subnet << 8) | device; }
+    void applyAnnouncements(const QVector<Announced> &list);
+    void addOrRefreshOne(const Announced &a);
+    void forgetRows();
     QTimer openNetworkTimer;
     Ui::VOQNodescout *ui = nullptr;
 

@@ -1,5 +1,9 @@
 #include "core/bus/BroadcastSocket.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#endif
+
 #include "core/base/Globals.h"
 #include "database/CppSQLite3DB.h"
 
@@ -37,6 +41,24 @@ quint16 envPort(const char *name, quint16 fallback)
     return (ok && v > 0 && v <= 0xFFFF) ? quint16(v) : fallback;
 }
 
+// A whole installation announcing itself at once (hundreds of datagrams in
+// a second) must wait in the socket while the GUI thread is busy, not be
+// dropped: ask for a receive buffer of kReceiveBufferBytes, beyond the
+// system's usual cap where the process may (SO_RCVBUFFORCE).
+constexpr int kReceiveBufferBytes = 4 << 20;
+
+void enlargeReceiveBuffer(QUdpSocket *socket)
+{
+    socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, kReceiveBufferBytes);
+#ifdef SO_RCVBUFFORCE
+    const qintptr fd = socket->socketDescriptor();
+    if (fd >= 0) {
+        const int bytes = kReceiveBufferBytes;
+        ::setsockopt(int(fd), SOL_SOCKET, SO_RCVBUFFORCE, &bytes, sizeof bytes);
+    }
+#endif
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -55,7 +77,7 @@ bool checkCrc(unsigned char *p, unsigned short n)
     return p[n] == quint8(crc >> 8) && p[n + 1] == quint8(crc & 0xFF);
 }
 
-void getHostIP()
+bool getHostIP()
 {
     QStringList eligible;
     for (const QHostAddress &a : QNetworkInterface::allAddresses()) {
@@ -63,10 +85,13 @@ void getHostIP()
             continue;
         eligible << a.toString();
     }
-    if (eligible.contains(gl_host_ip) || eligible.isEmpty())
-        return;
+    if (eligible.isEmpty())
+        return false;
+    if (eligible.contains(gl_host_ip))
+        return true;
     gl_host_ip = eligible.first();
     gl_sqlite3db.execDML(QStringLiteral("update tbl_network set host_ip=?"), {gl_host_ip});
+    return true;
 }
 
 QHostAddress getBroadcastIp()
@@ -321,7 +346,7 @@ bool BroadcastSocket::createSocket()
             return false;
         }
         if (!parseHostName(gl_server_ip)) {
-            emit networkChanged(false, QString::asprintf("failed to parse host name %s!", qUtf8Printable(gl_server_ip)));
+            emit networkChanged(false, QObject::tr("failed to parse host name %1!").arg(gl_server_ip));
             return false;
         }
         tcpSocket = new QTcpSocket(this);
@@ -330,8 +355,8 @@ bool BroadcastSocket::createSocket()
         tcpSocket->connectToHost(m_serverIp, m_endpoints.tcpPort, QIODevice::ReadWrite,
                                  QAbstractSocket::AnyIPProtocol);
         if (!tcpSocket->waitForConnected(kConnectWaitMs)) {
-            emit networkChanged(false, QString::asprintf("failed to connect to %s:%d!", qUtf8Printable(m_serverIp),
-                                                         int(m_endpoints.tcpPort)));
+            emit networkChanged(false,
+                                QObject::tr("failed to connect to %1:%2!").arg(m_serverIp).arg(int(m_endpoints.tcpPort)));
             return false;
         }
         peerAddress = QHostAddress(m_serverIp);
@@ -346,8 +371,7 @@ bool BroadcastSocket::createSocket()
                 return false;
             }
             if (!parseHostName(gl_domain_name)) {
-                emit networkChanged(false, QString::asprintf("failed to parse host name %s!",
-                                                             qUtf8Printable(gl_domain_name)));
+                emit networkChanged(false, QObject::tr("failed to parse host name %1!").arg(gl_domain_name));
                 return false;
             }
         } else {
@@ -362,11 +386,12 @@ bool BroadcastSocket::createSocket()
             ? (QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)
             : QUdpSocket::DefaultForPlatform;
         if (!udpSocket->bind(QHostAddress::AnyIPv4, m_endpoints.bindPort, mode)) {
-            emit networkChanged(false, QString::asprintf("failed to bind %d!", int(m_endpoints.bindPort)));
+            emit networkChanged(false, QObject::tr("failed to bind %1!").arg(int(m_endpoints.bindPort)));
             udpSocket->deleteLater();
             udpSocket = nullptr;
             return false;
         }
+        enlargeReceiveBuffer(udpSocket);
         if (gl_net_style == 2)
             peerAddress = QHostAddress(m_routerIp);
     }
@@ -506,8 +531,7 @@ void BroadcastSocket::transmit(const QByteArray &bytes)
         if (!tcpSocket || !tcpSocket->isValid() || !tcpSocket->isOpen())
             return;
         if (!tcpSocket->isWritable()) {
-            emit networkChanged(false, QString::asprintf("disconnect from %s,can not write data!",
-                                                         qUtf8Printable(m_serverIp)));
+            emit networkChanged(false, QObject::tr("disconnect from %1,can not write data!").arg(m_serverIp));
             return;
         }
         while (written < bytes.size()) {
@@ -602,7 +626,7 @@ void BroadcastSocket::slotsSafetyCheck()
 
 void BroadcastSocket::disconnected()
 {
-    emit networkChanged(false, QString::asprintf("disconnect from %s!", qUtf8Printable(m_serverIp)));
+    emit networkChanged(false, QObject::tr("disconnect from %1!").arg(m_serverIp));
 }
 
 // ---------------------------------------------------------------------------

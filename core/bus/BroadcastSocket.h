@@ -211,7 +211,9 @@ void packCrc(unsigned char *p, unsigned short n);
 // True when p[n], p[n+1] hold the CRC over p[0..n-1].
 bool checkCrc(unsigned char *p, unsigned short n);
 
-// Chooses the PC's IPv4 address for gl_host_ip (and tbl_network).
-void getHostIP();
+// Chooses the PC's IPv4 address for gl_host_ip (and tbl_network). False
+// when the computer has no IPv4 address but 127.0.0.1 (gl_host_ip is then
+// left as it was).
+bool getHostIP();
 // Broadcast address of the interface entry that carries gl_host_ip.
 QHostAddress getBroadcastIp();

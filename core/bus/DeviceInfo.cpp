@@ -111,12 +111,6 @@ bool getFirmwareVersion(int subnet, int device, unsigned int deviceType, QString
     return true;
 }
 
-QString remarkAsKept(const QString &remark)
-{
-    const QByteArray field = utf8Field(remark, kRemarkBytes);
-    return utf8FieldText(reinterpret_cast<const unsigned char *>(field.constData()), field.size());
-}
-
 bool getCommentText(QString &remark, int subnet, int device)
 {
     if (!simpleRequest(0x000E, subnet, device))

@@ -10,8 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-// Remark bytes a device keeps.
-constexpr int kRemarkBytes = 20;
+#include "core/records/RemarkField.h"   // kRemarkBytes, remarkAsKept
 
 bool getFirmwareVersion(int subnet, int device, unsigned int deviceType, QString &text, float &version,
                         bool *hardwareMark = nullptr);
@@ -32,8 +31,6 @@ bool getCommentText(QString &remark, int subnet, int device);
 // Sends the remark cut to what the device keeps (20 UTF-8 bytes, at a
 // character boundary); on success the cut text is what is shown and stored.
 bool setCommentText(QString remark, int subnet, int device);
-// The remark as the device will keep it.
-QString remarkAsKept(const QString &remark);
 bool getMACData(int subnet, int device, QString &macText, unsigned char *mac, int count);
 bool setAddress(int subnet, int device, unsigned char *data, int dataLength);
 bool getManualProgramming(int subnet, int device);

@@ -46,3 +46,9 @@ int letterFilter(unsigned char *dest, const unsigned char *src, int length, bool
     }
     return copied;
 }
+
+QString remarkAsKept(const QString &remark)
+{
+    const QByteArray field = utf8Field(remark, kRemarkBytes);
+    return utf8FieldText(reinterpret_cast<const unsigned char *>(field.constData()), field.size());
+}

@@ -15,3 +15,8 @@ QString utf8FieldText(const unsigned char *field, int n);
 // the copy ends at the first byte outside 32..126. Writes no terminating NUL
 // (pass a zeroed destination of length + 1 bytes). Returns the bytes copied.
 int letterFilter(unsigned char *dest, const unsigned char *src, int length, bool stopAtNonPrintable);
+
+// Remark bytes a device keeps.
+constexpr int kRemarkBytes = 20;
+// The remark as the device will keep it.
+QString remarkAsKept(const QString &remark);

@@ -2,6 +2,7 @@
 
 #include "core/bus/BroadcastSocket.h"
 #include "core/base/Globals.h"
+#include "core/tasks/WindowPlacement.h"
 #include "database/CppSQLite3DB.h"
 #include "platform/QProgressIndicator.h"
 
@@ -163,4 +164,11 @@ void MyDialog::contextMenuEvent(QContextMenuEvent *event)
 void MyDialog::onRefresh()
 {
     refresh();
+}
+
+void MyDialog::setVisible(bool visible)
+{
+    if (visible)
+        WindowPlacement::prepareFirstShow(this);
+    QDialog::setVisible(visible);
 }

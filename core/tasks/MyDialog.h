@@ -59,6 +59,11 @@ signals:
     void dlgChanged();
     void resetDlgResource();
 
+public:
+    // First show: wide enough for the title, centred over the parent
+    // (core/WindowPlacement.h).
+    void setVisible(bool visible) override;
+
 public slots:
     void threadStop();
 

@@ -2,6 +2,7 @@
 
 #include "core/bus/BroadcastSocket.h"
 #include "core/base/Globals.h"
+#include "core/tasks/WindowPlacement.h"
 
 #include <QContextMenuEvent>
 
@@ -86,4 +87,11 @@ void MyMainWindow::contextMenuEvent(QContextMenuEvent *event)
 void MyMainWindow::onRefresh()
 {
     refresh();
+}
+
+void MyMainWindow::setVisible(bool visible)
+{
+    if (visible)
+        WindowPlacement::prepareFirstShow(this);
+    QMainWindow::setVisible(visible);
 }

@@ -29,6 +29,11 @@ public:
 signals:
     void signalsMessage(QString msg, InfoAudioType type = InfoAudioError);
 
+public:
+    // First show: wide enough for the title, centred over the parent
+    // (core/WindowPlacement.h).
+    void setVisible(bool visible) override;
+
 public slots:
     void threadStop();
 

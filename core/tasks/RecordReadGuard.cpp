@@ -1,8 +1,10 @@
 #include "core/tasks/RecordReadGuard.h"
 
+#include <QCoreApplication>
+
 const char *RecordReadGuard::notReadMessage()
 {
-    return "Data have not been read yet,it can not be modified,Please read again!";
+    return QT_TRANSLATE_NOOP("TaskHost", "Data have not been read yet,it can not be modified,Please read again!");
 }
 
 void RecordReadGuard::markRead(const QString &record)

@@ -41,6 +41,19 @@ void TaskHost::initTaskHost()
 
     spinner = new QProgressIndicator(m_self);
     spinner->setColor(Qt::green);
+    spinner->hide();
+}
+
+void TaskHost::showSpinner()
+{
+    // Over everything the window holds (menu bar, central widget, pages),
+    // in its middle, for as long as the task runs.
+    const int side = qBound(32, qMin(m_self->width(), m_self->height()) / 6, 64);
+    spinner->resize(side, side);
+    spinner->move((m_self->width() - side) / 2, (m_self->height() - side) / 2);
+    spinner->raise();
+    spinner->show();
+    spinner->startAnimation();
 }
 
 void TaskHost::setDeviceInfo(int subnet, int device, int type, QString infoText, QString modelText, QString descText)
@@ -149,7 +162,7 @@ void TaskHost::startWorker(bool busy)
     gl_thread.start(QThread::InheritPriority);
     workerRunning = true;
     if (busy && spinner)
-        spinner->startAnimation();
+        showSpinner();
 }
 
 void TaskHost::workerEnded(quint64 generation)
@@ -167,8 +180,10 @@ void TaskHost::stopWorker(bool baseControls)
         QMetaObject::invokeMethod(m_self, [this, baseControls] { stopWorker(baseControls); }, Qt::QueuedConnection);
         return;
     }
-    if (spinner)
+    if (spinner) {
         spinner->stopAnimation();
+        spinner->hide();
+    }
     if (!workerRunning)
         return;
     taskCode = 0;
@@ -232,11 +247,17 @@ void TaskHost::applyApplicationFontToTables()
 bool TaskHost::popupRefreshMenu(const QPoint &globalPos)
 {
     QMenu menu(m_self);
-    QAction *refresh = menu.addAction(pageText("&Refresh(Clear Buffer Memory Data,Reread Data From Device)"));
+    QAction *refresh = menu.addAction(
+        pageText(QT_TRANSLATE_NOOP("TaskHost", "&Refresh(Clear Buffer Memory Data,Reread Data From Device)")));
     return Prompts::popup(&menu, globalPos) == refresh;
 }
 
 QString TaskHost::pageText(const char *source) const
 {
-    return QCoreApplication::translate(m_self->metaObject()->className(), source);
+    // A window class may word it its own way; otherwise the framework's
+    // translation (context "TaskHost").
+    const QString own = QCoreApplication::translate(m_self->metaObject()->className(), source);
+    if (own != QString::fromUtf8(source))
+        return own;
+    return QCoreApplication::translate("TaskHost", source);
 }

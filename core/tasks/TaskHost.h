@@ -114,6 +114,7 @@ protected:
 
 private:
     void workerEnded(quint64 generation);
+    void showSpinner();
 
     QWidget *m_self;
     int m_ownerKind;

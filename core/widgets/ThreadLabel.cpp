@@ -7,13 +7,11 @@ using namespace ThreadForward;
 ThreadLabel::ThreadLabel(QWidget *parent, Qt::WindowFlags f)
     : QLabel(parent, f)
 {
-    setTextFormat(Qt::PlainText);
 }
 
 ThreadLabel::ThreadLabel(const QString &text, QWidget *parent, Qt::WindowFlags f)
     : QLabel(parent, f)
 {
-    setTextFormat(Qt::PlainText);
     QLabel::setText(text);
 }
 

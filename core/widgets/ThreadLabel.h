@@ -7,9 +7,11 @@
 
 #include "core/widgets/ThreadForward.h"
 
-// Label whose setters worker code may call (see ThreadForward.h). Shows
-// plain text by default: texts that come from devices are never read as
-// markup.
+// Label whose setters worker code may call (see ThreadForward.h). Its text
+// format is Qt's usual automatic one, so pages may show coloured rich text;
+// device and user texts put into such a text are escaped with
+// toHtmlEscaped(), and a label that shows nothing but such a text is set to
+// Qt::PlainText by its owner.
 class ThreadLabel : public QLabel
 {
     Q_OBJECT

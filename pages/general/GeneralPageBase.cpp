@@ -2,6 +2,7 @@
 #include "GeneralPageTeardown.h"
 
 #include "GeneralGroup.h"
+#include "GeneralPageTexts.h"
 
 #include "core/bus/DeviceInfo.h"
 #include "core/Globals.h"
@@ -69,7 +70,7 @@ GeneralPageBase::~GeneralPageBase()
 
 QString GeneralPageBase::text(const char *source) const
 {
-    return QCoreApplication::translate(m_className.constData(), source);
+    return GeneralPageTexts::translate(m_className.constData(), source);
 }
 
 void GeneralPageBase::say(const QByteArray &source, InfoAudioType type) const
@@ -108,6 +109,7 @@ void GeneralPageBase::buildForm(const char *className)
     auto valueLabel = [&](const char *name) {
         auto *label = new ThreadLabel(this);
         label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText); // device texts, never markup
         label->QLabel::setPalette(valuePalette);
         return label;
     };

@@ -81,7 +81,8 @@ public:
     // guard when the group needs it; then the snapshot and the task.
     bool startGroupTask(GeneralGroup *group, int task);
 
-    // A text of this page, translated in its class context.
+    // A text of this page: translated in its class context when that has
+    // it, else in the context the General pages share (GeneralPageTexts.h).
     QString text(const char *source) const;
     // Any thread: shows a message of this page (translated).
     void say(const QByteArray &source, InfoAudioType type) const;

@@ -14,6 +14,8 @@
 
 namespace {
 constexpr unsigned short kWriteManualProgramming = 0x0282;
+// The reply byte with which a device refuses a write.
+constexpr quint8 kFailureByte = 0xF5;
 } // namespace
 
 ManualProgrammingGroup::ManualProgrammingGroup(GeneralPageBase *page, int saveTask)
@@ -65,8 +67,11 @@ void ManualProgrammingGroup::snapshot(int, TaskInput &input) const
 void ManualProgrammingGroup::run(const GeneralTask &task)
 {
     const char flag = task.in().flag(key("enable")) ? 0 : 1;
-    if (GeneralRequest::send(task, kWriteManualProgramming, QByteArray(1, flag), 0))
-        show(StepMessage::Success);
-    else
+    const std::optional<QByteArray> reply = GeneralRequest::send(task, kWriteManualProgramming, QByteArray(1, flag), 0);
+    if (!reply)
         show(StepMessage::SaveTimeOut);
+    else if (!reply->isEmpty() && quint8(reply->at(0)) == kFailureByte)
+        show(StepMessage::SaveFailed); // the device refused the write
+    else
+        show(StepMessage::Success);
 }

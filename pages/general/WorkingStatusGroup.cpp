@@ -78,7 +78,7 @@ bool WorkingStatusGroup::read(const GeneralTask &task)
     paint(m_labels[0], DimmingRecords::frequencyNormal(status->frequencyRaw),
           text("Frequence:%1(HZ)").arg(QString::asprintf("%.2f", double(DimmingRecords::frequencyHz(status->frequencyRaw)))));
     paint(m_labels[1], DimmingRecords::temperatureNormal(status->temperature),
-          text("Temperature:%1(\u00B0C)").arg(int(status->temperature)));
+          text("Temperature:%1(°C)").arg(int(status->temperature)));
     paint(m_labels[2], !status->overTemperature, status->overTemperature ? text(kTooHot) : QString());
     const int channels = qMin(DimmingRecords::statusChannels(task.type), int(status->overCurrent.size()));
     for (int ch = 0; ch < channels; ++ch) {

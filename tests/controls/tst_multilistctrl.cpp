@@ -241,40 +241,48 @@ void TestMultiListCtrl::textColumnOpensWithinBudget()
 
 void TestMultiListCtrl::hexList_data()
 {
+    // At most three values of 00 to FF. Each row is typed key by key and
+    // pasted whole: both must give the same list.
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("byKeys");
     QTest::addColumn<QString>("result");
-    QTest::newRow("value above FF cut") << "01,FF,100" << true << "01,FF,10";
-    QTest::newRow("fourth value cut") << "01,02,03,04" << false << "01,02,03";
-    QTest::newRow("typing a fourth value") << "01,02,03,04" << true << "01,02,034";
-    QTest::newRow("trailing comma after three stays") << "01,02,03," << true << "01,02,03,";
-    QTest::newRow("doubled comma removed") << "01,," << true << "01,";
-    QTest::newRow("leading comma removed") << ",01" << true << "01";
-    QTest::newRow("pasted long list cut back") << "01,02,03,04,05,06" << false << "01,02,03";
-    QTest::newRow("pasted trailing comma after four") << "01,02,03,04," << false << "01,02,03";
-    QTest::newRow("fault in the middle keeps the rest") << "01,100,02" << false << "01,10,02";
-    QTest::newRow("doubled comma in the middle keeps the rest") << "01,,02" << false << "01,02";
-    QTest::newRow("long run of digits") << QString(5000, 'F') << false << "FF";
+    QTest::newRow("FF kept") << "01,FF" << "01,FF";
+    QTest::newRow("0FF kept") << "0FF" << "0FF";
+    QTest::newRow("value above FF cut") << "01,FF,100" << "01,FF,10";
+    QTest::newRow("FF0 cut to FF") << "FF0" << "FF";
+    QTest::newRow("two values") << "01,02" << "01,02";
+    QTest::newRow("three values") << "01,02,03" << "01,02,03";
+    QTest::newRow("trailing comma after three stays") << "01,02,03," << "01,02,03,";
+    QTest::newRow("fourth value started") << "01,02,03,0" << "01,02,03,";
+    QTest::newRow("fourth value") << "01,02,03,04" << "01,02,03,";
+    QTest::newRow("trailing comma after four") << "01,02,03,04," << "01,02,03,";
+    QTest::newRow("long list") << "01,02,03,04,05,06" << "01,02,03,";
+    QTest::newRow("doubled comma removed") << "01,," << "01,";
+    QTest::newRow("leading comma removed") << ",01" << "01";
+    QTest::newRow("fault in the middle keeps the rest") << "01,100,02" << "01,10,02";
+    QTest::newRow("doubled comma in the middle keeps the rest") << "01,,02" << "01,02";
+    QTest::newRow("long run of digits") << QString(300, 'F') << "FF";
 }
 
 void TestMultiListCtrl::hexList()
 {
     QFETCH(QString, typed);
-    QFETCH(bool, byKeys);
-    setColumn(5, 0, 255, QString(), 3, false, true);
-    table->createCellWidget(2, 5, MultiListCtrl::WidgetLineEdit);
-    table->setValidator(5, "^[A-Fa-f0-9,]+$");
-    QLineEdit *edit = editor<QLineEdit>(5);
-    edit->clear();
-    QSignalSpy changed(table, &MultiListCtrl::cellWidgetTextChanged);
-    if (byKeys)
-        QTest::keyClicks(edit, typed);
-    else
-        edit->setText(typed);
-    QTEST(edit->text(), "result");
-    QTEST(texts(changed).last(), "result");
-    table->destroyFullRow(2);
-    QTEST(cell(2, 5), "result");
+    QFETCH(QString, result);
+    for (const bool byKeys : {true, false}) {
+        setColumn(5, 0, 255, QString(), 3, false, true);
+        table->createCellWidget(2, 5, MultiListCtrl::WidgetLineEdit);
+        table->setValidator(5, "^[A-Fa-f0-9,]+$");
+        QLineEdit *edit = editor<QLineEdit>(5);
+        edit->clear();
+        QSignalSpy changed(table, &MultiListCtrl::cellWidgetTextChanged);
+        if (byKeys)
+            QTest::keyClicks(edit, typed);
+        else
+            edit->setText(typed);
+        QCOMPARE(edit->text(), result);
+        QCOMPARE(texts(changed).last(), result);
+        table->destroyFullRow(2);
+        QCOMPARE(cell(2, 5), result);
+    }
 }
 
 void TestMultiListCtrl::hexListWarnings()
@@ -288,7 +296,7 @@ void TestMultiListCtrl::hexListWarnings()
     prompts.warnings.clear();
     edit->setText("01,02,03,04");
     QCOMPARE(prompts.warnings, QStringList{"warning|valid utf-8 string length 3"});
-    QCOMPARE(edit->text(), QStringLiteral("01,02,03"));
+    QCOMPARE(edit->text(), QStringLiteral("01,02,03,"));
 }
 
 void TestMultiListCtrl::hexListValidator()

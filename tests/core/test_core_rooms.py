@@ -13,7 +13,7 @@ SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)
 ALLOWED = {
     "core/base": {"core/base", "resources"},
     "core/records": {"core/records"},
-    "database": {"database", "core/base"},
+    "database": {"database", "core/base", "core/records"},
     "core/bus": {"core/bus", "core/base", "core/records", "database"},
     "core/services": {"core/services", "core/base", "core/bus"},
     "core/tasks": {"core/tasks", "core/base", "core/bus", "core/records", "database", "platform"},

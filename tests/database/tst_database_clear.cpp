@@ -219,8 +219,10 @@ void TestDatabaseClear::clearEmptiesTheProjectOnly()
     SqlCursor c = db.execQuery("select net_style,server_ip,domain_name,ip_port_mac,password,host_ip from tbl_network");
     QVERIFY(c.next());
     QCOMPARE(c.value(0).toInt(), 0);
-    for (int i = 1; i < 6; ++i)
+    for (int i = 1; i < 6; ++i) {
         QCOMPARE(c.value(i).toString(), QString());
+        QVERIFY2(!c.value(i).isNull(), "an empty text, not NULL");
+    }
     c.finish();
     for (const schema::Table &t : schema::tables()) {
         if (t.group == schema::TableGroup::AppProject)

@@ -111,8 +111,9 @@ void TestDatabaseInit::firstStartOnEmptyFolder()
     QCOMPARE(sqliteCli(file, "select name from sqlite_master where type='table' order by name").split('\n'), names);
 
     QCOMPARE(sqliteCli(file, "select name,version,date from tbl_version"), "VOQNodescout|10.93|" + today());
-    QCOMPARE(sqliteCli(file, "select count(*),net_style,server_ip,domain_name,ip_port_mac,password,host_ip from tbl_network"),
-             QStringLiteral("1|0|||||"));
+    QCOMPARE(sqliteCli(file, "select count(*),net_style,quote(server_ip),quote(domain_name),quote(ip_port_mac),"
+                             "quote(password),quote(host_ip) from tbl_network"),
+             QStringLiteral("1|0|''|''|''|''|''"));
     QCOMPARE(sqliteCli(file, "select group_concat(subnet_id) from tbl_filter_subnet"), QStringLiteral("1"));
     QCOMPARE(sqliteCli(file,
                        "select count(*),subnet_id,device_id,ip_port_mac,password,server_ip,domain_name,celluar_data_switch,"
@@ -236,7 +237,8 @@ void TestDatabaseInit::secondStartKeepsDataAndRestoresDefaults()
     QCOMPARE(s_seedRuns, 2); // nothing reseeded
     QCOMPARE(sqliteCli(dbPath(), "select version,date from tbl_version"), QStringLiteral("10.93|2001-02-03"));
     QCOMPARE(sqliteCli(dbPath(), "select count(*) from tbl_time_zone"), QStringLiteral("4"));
-    QCOMPARE(sqliteCli(dbPath(), "select count(*),net_style,host_ip from tbl_network"), QStringLiteral("1|0|"));
+    QCOMPARE(sqliteCli(dbPath(), "select count(*),net_style,quote(server_ip),quote(host_ip) from tbl_network"),
+             QStringLiteral("1|0|''|''"));
     QCOMPARE(gl_net_style, 0);
     QCOMPARE(gl_host_ip, QString());
     QCOMPARE(sqliteCli(dbPath(), "select group_concat(subnet_id) from tbl_filter_subnet"), QStringLiteral("1"));

@@ -68,6 +68,40 @@ QList<QWidget *> pagesOf(MainPlatform *w)
     return pages;
 }
 
+// A report of firmware on a fresh window of the type leaves the first count
+// tabs of the type's set; repeats and a round trip through the oldest
+// firmware give the same set.
+void checkTabSet(int type, const QString &firmware, int count)
+{
+    const QStringList titles = fullTitles(type).mid(0, count);
+    const QStringList classes = fullClasses(type).mid(0, count);
+    QCOMPARE(titles.size(), count);
+
+    auto w = open(type);
+    report(w.get(), firmware);
+    QCOMPARE(w->tabTitles(), titles);
+    QCOMPARE(w->pageClasses(), classes);
+
+    // The same report again changes nothing.
+    const QList<QWidget *> pages = pagesOf(w.get());
+    report(w.get(), firmware);
+    QCOMPARE(pagesOf(w.get()), pages);
+
+    // Down to the oldest firmware and back: the same set, with new pages
+    // where tabs had gone.
+    report(w.get(), QStringLiteral("V0.00"));
+    const int low = w->tabCount();
+    report(w.get(), firmware);
+    QCOMPARE(w->tabTitles(), titles);
+    QCOMPARE(w->pageClasses(), classes);
+    for (int i = 0; i < count; ++i) {
+        if (i < low)
+            QCOMPARE(w->pageAt(i), pages.at(i));
+        else
+            QVERIFY(w->pageAt(i) != pages.at(i));
+    }
+}
+
 } // namespace
 
 class TestFirmwareHandlers : public QObject
@@ -78,6 +112,10 @@ private slots:
 
     void tabSetsByVersion_data();
     void tabSetsByVersion();
+    void thresholdsFromBothSides_data();
+    void thresholdsFromBothSides();
+    void ipGatewayThresholds_data();
+    void ipGatewayThresholds();
     void stagesMatchTheirTabSets_data();
     void stagesMatchTheirTabSets();
     void thresholdsMetExactly_data();
@@ -179,34 +217,114 @@ void TestFirmwareHandlers::tabSetsByVersion()
     QFETCH(int, type);
     QFETCH(QString, firmware);
     QFETCH(int, count);
+    checkTabSet(type, firmware, count);
+}
 
-    const QStringList titles = fullTitles(type).mid(0, count);
-    const QStringList classes = fullClasses(type).mid(0, count);
-    QCOMPARE(titles.size(), count);
+void TestFirmwareHandlers::thresholdsFromBothSides_data()
+{
+    // Every firmware threshold of the handled types, reported just below
+    // (0.01 less), at and just above it (0.01 more, unless that is the next
+    // threshold), with the number of tabs each must leave.
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("count");
+    struct Row {
+        int type;
+        const char *firmware;
+        int count;
+    };
+    const Row rows[] = {
+        {119, "V4.00", 2}, {119, "V4.01", 3}, {119, "V4.01", 3}, {119, "V4.02", 5}, {119, "V4.02", 5},
+        {119, "V4.03", 6}, {119, "V4.04", 6}, {32944, "V1.00", 4}, {32944, "V1.01", 5}, {32944, "V1.02", 5},
+        {32944, "V1.14", 5}, {32944, "V1.15", 6}, {32944, "V1.16", 6}, {32815, "V1.02", 2}, {32815, "V1.03", 3},
+        {32815, "V1.03", 3}, {32815, "V1.04", 5}, {32815, "V1.05", 5}, {309, "V2.00", 5}, {309, "V2.01", 6},
+        {309, "V2.01", 6}, {309, "V2.02", 7}, {309, "V2.03", 7}, {424, "V4.00", 5}, {424, "V4.01", 6},
+        {424, "V4.01", 6}, {424, "V4.02", 8}, {424, "V4.02", 8}, {424, "V4.03", 8}, {424, "V4.04", 8},
+        {424, "V4.22", 8}, {424, "V4.23", 9}, {424, "V4.24", 9}, {426, "V4.00", 5}, {426, "V4.01", 6},
+        {426, "V4.01", 6}, {426, "V4.02", 8}, {426, "V4.02", 8}, {426, "V4.03", 10}, {426, "V4.04", 10},
+        {426, "V4.22", 10}, {426, "V4.23", 11}, {426, "V4.24", 11}, {440, "V4.00", 6}, {440, "V4.01", 7},
+        {440, "V4.01", 7}, {440, "V4.02", 9}, {440, "V4.02", 9}, {440, "V4.03", 11}, {440, "V4.04", 11},
+        {440, "V4.22", 11}, {440, "V4.23", 12}, {440, "V4.24", 12}, {428, "V4.22", 6}, {428, "V4.23", 7},
+        {428, "V4.24", 7}, {7099, "V1.00", 6}, {7099, "V1.01", 7}, {7099, "V1.01", 7}, {7099, "V1.02", 9},
+        {7099, "V1.03", 9}, {7092, "V1.99", 5}, {7092, "V2.00", 6}, {7092, "V2.00", 6}, {7092, "V2.01", 8},
+        {7092, "V2.02", 8}, {7094, "V1.99", 5}, {7094, "V2.00", 6}, {7094, "V2.00", 6}, {7094, "V2.01", 8},
+        {7094, "V2.02", 8}, {6000, "V1.04", 4}, {6000, "V1.05", 5}, {6000, "V1.06", 5}, {6000, "V1.07", 5},
+        {6000, "V1.08", 7}, {6000, "V1.09", 7}, {6010, "V1.07", 5}, {6010, "V1.08", 6}, {6010, "V1.09", 6},
+        {6010, "V1.12", 6}, {6010, "V1.13", 8}, {6010, "V1.14", 8}, {6010, "V1.15", 8}, {6010, "V1.16", 9},
+        {6010, "V1.17", 9}, {6010, "V1.27", 9}, {6010, "V1.28", 10}, {6010, "V1.29", 10}, {6020, "V1.05", 3},
+        {6020, "V1.06", 4}, {6020, "V1.07", 4}, {7081, "V3.05", 7}, {7081, "V3.06", 9}, {7081, "V3.07", 9},
+        {7098, "V1.06", 8}, {7098, "V1.07", 11}, {7098, "V1.08", 11}, {7098, "V1.26", 11}, {7098, "V1.27", 12},
+        {7098, "V1.28", 12}, {32811, "V1.06", 7}, {32811, "V1.07", 10}, {32811, "V1.08", 10}, {32811, "V1.10", 10},
+        {32811, "V1.11", 11}, {32811, "V1.12", 11}, {32811, "V1.13", 11}, {32811, "V1.14", 12}, {32811, "V1.15", 12},
+        {32811, "V1.48", 12}, {32811, "V1.49", 13}, {32811, "V1.50", 13}, {32813, "V1.11", 10}, {32813, "V1.12", 13},
+        {32813, "V1.13", 13}, {32813, "V1.19", 13}, {32813, "V1.20", 14}, {32813, "V1.21", 14}, {32813, "V1.26", 14},
+        {32813, "V1.27", 15}, {32813, "V1.28", 15}, {32813, "V1.48", 15}, {32813, "V1.49", 16}, {32813, "V1.50", 16},
+        {9010, "V1.90", 12}, {9010, "V1.91", 14}, {9010, "V1.92", 14}, {9010, "V1.94", 14}, {9010, "V1.95", 15},
+        {9010, "V1.96", 15}, {9010, "V2.13", 15}, {9010, "V2.14", 17}, {9010, "V2.15", 17}, {9010, "V2.18", 17},
+        {9010, "V2.19", 18}, {9010, "V2.20", 18}, {9010, "V2.28", 18}, {9010, "V2.29", 19}, {9010, "V2.29", 19},
+        {9010, "V2.30", 20}, {9010, "V2.31", 20}, {9110, "V1.10", 6}, {9110, "V1.11", 7}, {9110, "V1.12", 7},
+        {9210, "V1.17", 7}, {9210, "V1.18", 8}, {9210, "V1.19", 8}, {9210, "V1.22", 8}, {9210, "V1.23", 10},
+        {9210, "V1.24", 10}, {32977, "V1.06", 12}, {32977, "V1.07", 13}, {32977, "V1.08", 13}, {32827, "V1.04", 3},
+        {32827, "V1.05", 4}, {32827, "V1.06", 4}, {32824, "V1.26", 8}, {32824, "V1.27", 9}, {32824, "V1.28", 9},
+        {32843, "V1.11", 8}, {32843, "V1.12", 9}, {32843, "V1.13", 9}, {32828, "V1.04", 5}, {32828, "V1.05", 6},
+        {32828, "V1.06", 6}, {32847, "V1.17", 8}, {32847, "V1.18", 9}, {32847, "V1.19", 9}, {32846, "V1.14", 8},
+        {32846, "V1.15", 9}, {32846, "V1.16", 9}, {32833, "V1.06", 8}, {32833, "V1.07", 9}, {32833, "V1.08", 9},
+        {32890, "V1.13", 9}, {32890, "V1.14", 10}, {32890, "V1.15", 10},
+    };
+    for (const Row &row : rows)
+        QTest::addRow("%d %s", row.type, row.firmware) << row.type << QString::fromLatin1(row.firmware) << row.count;
+}
 
+void TestFirmwareHandlers::thresholdsFromBothSides()
+{
+    QFETCH(int, type);
+    QFETCH(QString, firmware);
+    QFETCH(int, count);
+    checkTabSet(type, firmware, count);
+}
+
+void TestFirmwareHandlers::ipGatewayThresholds_data()
+{
+    // The IP gateway (kind 1: serial modes; value bit 2 meters, bit 3
+    // solar) and the bus converter, around each of their thresholds.
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("firmware");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QStringList>("titles");
+    const QStringList base{"General", "Push Alarm"};
+    const QStringList time = base + QStringList{"Time"};
+    const QStringList status = time + QStringList{"Device Status"};
+    const QStringList meters = status + QStringList{"Water Meter", "Energy Meter"};
+    const QStringList solar = status + QStringList{"Solar"};
+    QTest::newRow("1.24") << 32856 << "V1.24" << 1 << 0 << base;
+    QTest::newRow("1.25") << 32856 << "V1.25" << 1 << 0 << time;
+    QTest::newRow("1.26") << 32856 << "V1.26" << 1 << 0 << time;
+    QTest::newRow("1.55") << 32856 << "V1.55" << 1 << 0 << time;
+    QTest::newRow("1.56") << 32856 << "V1.56" << 1 << 0 << status;
+    QTest::newRow("1.57") << 32856 << "V1.57" << 1 << 0 << status;
+    QTest::newRow("meters 1.74") << 32856 << "V1.74" << 1 << 4 << status;
+    QTest::newRow("meters 1.75") << 32856 << "V1.75" << 1 << 4 << meters;
+    QTest::newRow("meters 1.76") << 32856 << "V1.76" << 1 << 4 << meters;
+    QTest::newRow("solar 2.11") << 32856 << "V2.11" << 1 << 8 << status;
+    QTest::newRow("solar 2.12") << 32856 << "V2.12" << 1 << 8 << solar;
+    QTest::newRow("solar 2.13") << 32856 << "V2.13" << 1 << 8 << solar;
+    const QStringList rs485{"General", "RS485 To VOQ-BUS", "VOQ-BUS To RS485"};
+    QTest::newRow("converter 1.01") << 32912 << "V1.01" << 2 << 2 << rs485;
+    QTest::newRow("converter 1.02") << 32912 << "V1.02" << 2 << 2 << (rs485 + QStringList{"Time"});
+    QTest::newRow("converter 1.03") << 32912 << "V1.03" << 2 << 2 << (rs485 + QStringList{"Time"});
+}
+
+void TestFirmwareHandlers::ipGatewayThresholds()
+{
+    QFETCH(int, type);
+    QFETCH(QString, firmware);
+    QFETCH(int, kind);
+    QFETCH(int, value);
+    QFETCH(QStringList, titles);
     auto w = open(type);
-    report(w.get(), firmware);
+    report(w.get(), firmware, kind, unsigned(value));
     QCOMPARE(w->tabTitles(), titles);
-    QCOMPARE(w->pageClasses(), classes);
-
-    // The same report again changes nothing.
-    const QList<QWidget *> pages = pagesOf(w.get());
-    report(w.get(), firmware);
-    QCOMPARE(pagesOf(w.get()), pages);
-
-    // Down to the oldest firmware and back: the same set, with new pages
-    // where tabs had gone.
-    report(w.get(), QStringLiteral("V0.00"));
-    const int low = w->tabCount();
-    report(w.get(), firmware);
-    QCOMPARE(w->tabTitles(), titles);
-    QCOMPARE(w->pageClasses(), classes);
-    for (int i = 0; i < count; ++i) {
-        if (i < low)
-            QCOMPARE(w->pageAt(i), pages.at(i));
-        else
-            QVERIFY(w->pageAt(i) != pages.at(i));
-    }
 }
 
 void TestFirmwareHandlers::stagesMatchTheirTabSets_data()
@@ -248,13 +366,10 @@ void TestFirmwareHandlers::stagesMatchTheirTabSets()
 
 void TestFirmwareHandlers::thresholdsMetExactly_data()
 {
+    // The thresholds of every handler, as the device-type tables give them.
     QTest::addColumn<float>("threshold");
-    for (const HandlerRow &row : handlerTable()) {
-        for (const VersionStage &stage : row.stages)
-            QTest::addRow("%d %.2f", row.types.front(), double(stage.threshold)) << stage.threshold;
-    }
-    for (float t : {1.02f, 1.25f, 1.56f, 1.75f, 2.12f})
-        QTest::addRow("gateway %.2f", double(t)) << t;
+    for (float t : {1.01f, 1.02f, 1.03f, 1.04f, 1.05f, 1.06f, 1.07f, 1.08f, 1.11f, 1.12f, 1.13f, 1.14f, 1.15f, 1.16f, 1.18f, 1.20f, 1.23f, 1.27f, 1.28f, 1.49f, 1.91f, 1.95f, 2.00f, 2.01f, 2.02f, 2.14f, 2.19f, 2.29f, 2.30f, 3.06f, 4.01f, 4.02f, 4.03f, 4.23f, 1.25f, 1.56f, 1.75f, 2.12f})
+        QTest::addRow("%.2f", double(t)) << t;
 }
 
 void TestFirmwareHandlers::thresholdsMetExactly()

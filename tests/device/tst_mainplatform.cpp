@@ -286,6 +286,10 @@ void TestMainPlatform::removedPagesStayHiddenUntilWindowGoes()
 
     w->tabWidgetChanged(QStringLiteral("V1.04"), 1.04f, 0, 0);
     QCOMPARE(w->tabCount(), 4);
+    // Let the event loop run, deferred deletions included: a page deleted
+    // later (deleteLater) would be gone now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(20);
     QVERIFY(energy && time);
     QVERIFY(!energy->isVisible() && !time->isVisible());
     QVERIFY(w->isAncestorOf(energy));
@@ -294,6 +298,8 @@ void TestMainPlatform::removedPagesStayHiddenUntilWindowGoes()
     w->tabWidgetChanged(QStringLiteral("V1.08"), 1.08f, 0, 0);
     QCOMPARE(w->tabCount(), 7);
     QCOMPARE(w->tabTitle(4), QStringLiteral("Energy"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(energy && time);
     QVERIFY(w->pageAt(4) != energy.data());
     QVERIFY(w->pageAt(5) != time.data());
     QCOMPARE(PageRegistry::pageClassOf(w->pageAt(5)), QStringLiteral("TimeTemplate0"));

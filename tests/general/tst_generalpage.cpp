@@ -263,14 +263,24 @@ void TestGeneralPage::manualFlagSave_data()
 {
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("enabled sends 0") << true << QByteArray("00");
-    QTest::newRow("disabled sends 1") << false << QByteArray("01");
+    QTest::addColumn<QString>("answer"); // the reply's data byte
+    QTest::addColumn<QString>("message");
+    QTest::newRow("failure byte") << true << QByteArray("00") << "f5"
+                                  << "Failed To Save Manual Programming!";
+    QTest::newRow("reply without data") << false << QByteArray("01") << "" << "Success!";
+    QTest::newRow("enabled sends 0") << true << QByteArray("00") << "f8" << "Success!";
+    QTest::newRow("disabled sends 1") << false << QByteArray("01") << "f8" << "Success!";
 }
 
 void TestGeneralPage::manualFlagSave()
 {
     QFETCH(bool, checked);
     QFETCH(QByteArray, sent);
+    QFETCH(QString, answer);
+    QFETCH(QString, message);
+    m_sim.command({{"cmd", "set"}, {"device", QJsonArray{1, 20}},
+                   {"values", QJsonObject{{"memory", QJsonObject{{"manual_result", answer}}}}}});
+    const bool success = message == QLatin1String("Success!");
     GeneralTemplate1 *page = openPage(20);
     page->refresh();
     waitIdle(page);
@@ -286,9 +296,9 @@ void TestGeneralPage::manualFlagSave()
     QCOMPARE(writes.size(), 1);
     QCOMPARE(quint8(writes[0][16]), quint8(12));
     QCOMPARE(dataOf(writes[0]).toHex(), sent);
-    QCOMPARE(messageTexts(), QStringList{"Success!"});
-    QCOMPARE(m_messages[0].type, int(InfoAudioSuccess));
-    QCOMPARE(m_sound->played, QStringList{":/myFiles/audio/success.wav"});
+    QCOMPARE(messageTexts(), QStringList{message});
+    QCOMPARE(m_messages[0].type, int(success ? InfoAudioSuccess : InfoAudioError));
+    QCOMPARE(m_sound->played, QStringList{success ? ":/myFiles/audio/success.wav" : ":/myFiles/audio/failed.wav"});
 }
 
 void TestGeneralPage::commentSave_data()

@@ -47,22 +47,22 @@ void TestLanguageFont::languages_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("notConnected");
-    QTest::addColumn<QString>("deviceId");
-    QTest::newRow("spanish") << "spanish" << QString::fromUtf8("No conectado") << QString::fromUtf8("ID de dispositivo");
-    QTest::newRow("greek") << "greek" << QString::fromUtf8("Χωρίς σύνδεση") << QString::fromUtf8("ID συσκευής");
-    QTest::newRow("english") << "english" << "Not connected" << "Device ID";
-    QTest::newRow("unknown stays English") << "klingon" << "Not connected" << "Device ID";
+    QTest::addColumn<QString>("totalDevices");
+    QTest::newRow("spanish") << "spanish" << QString::fromUtf8("IP actual") << QString::fromUtf8("Total de dispositivos");
+    QTest::newRow("greek") << "greek" << QString::fromUtf8("Τρέχουσα IP") << QString::fromUtf8("Σύνολο συσκευών");
+    QTest::newRow("english") << "english" << "Current IP" << "Total Devices";
+    QTest::newRow("unknown stays English") << "klingon" << "Current IP" << "Total Devices";
 }
 
 void TestLanguageFont::languages()
 {
     QFETCH(QString, language);
     QFETCH(QString, notConnected);
-    QFETCH(QString, deviceId);
+    QFETCH(QString, totalDevices);
     gl_language = language;
     changeLanguage();
-    QCOMPARE(probe("Not connected"), notConnected);
-    QCOMPARE(probe("Device ID"), deviceId);
+    QCOMPARE(probe("Current IP"), notConnected);
+    QCOMPARE(probe("Total Devices"), totalDevices);
     // A text without an entry shows as it is.
     QCOMPARE(probe("No such text in any catalogue"), QStringLiteral("No such text in any catalogue"));
 }
@@ -78,26 +78,27 @@ void TestLanguageFont::switchingLeavesOneTranslator()
 
     gl_language = QStringLiteral("spanish");
     changeLanguage();
-    QCOMPARE(counter.count, 2); // the English one removed, the Spanish one installed
+    // the English one removed; Qt's Spanish catalogue and ours installed
+    QCOMPARE(counter.count, 3);
     changeLanguage();
-    QCOMPARE(counter.count, 4); // the first removed, the second installed
-    QCOMPARE(probe("Not connected"), QString::fromUtf8("No conectado"));
+    QCOMPARE(counter.count, 7); // both removed, both installed again
+    QCOMPARE(probe("Current IP"), QString::fromUtf8("IP actual"));
 
     // Back to English: no Spanish translator may be left behind.
     gl_language = QStringLiteral("english");
     changeLanguage();
-    QCOMPARE(counter.count, 5); // the second removed; the empty English one sends no notice
-    QCOMPARE(probe("Not connected"), QStringLiteral("Not connected"));
+    QCOMPARE(counter.count, 9); // both removed; the empty English one sends no notice
+    QCOMPARE(probe("Current IP"), QStringLiteral("Current IP"));
 
     // Greek after Spanish: only Greek answers.
     gl_language = QStringLiteral("spanish");
     changeLanguage();
     gl_language = QStringLiteral("greek");
     changeLanguage();
-    QCOMPARE(probe("Not connected"), QString::fromUtf8("Χωρίς σύνδεση"));
+    QCOMPARE(probe("Current IP"), QString::fromUtf8("Τρέχουσα IP"));
     gl_language = QStringLiteral("english");
     changeLanguage();
-    QCOMPARE(probe("Not connected"), QStringLiteral("Not connected"));
+    QCOMPARE(probe("Current IP"), QStringLiteral("Current IP"));
 
     qApp->removeEventFilter(&counter);
 }

@@ -14,6 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QListView>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -80,6 +84,8 @@ private slots:
     void fromFont();
     void defaultRewritesAllKeys();
     void customConfirmed();
+    void fontDialogOpensOnShownFont();
+    void fontDialogFamilyKeepsStyle();
     void customCancelled_data();
     void customCancelled();
     void sameLanguageOnlyMarks();
@@ -212,6 +218,73 @@ void TestFontLanguage::customConfirmed()
     QCOMPARE(applied.weight(), 75);
     QCOMPARE(applied.style(), QFont::StyleItalic);
     QVERIFY(applied.underline());
+}
+
+namespace {
+
+// The dialog's list of families (the list that holds the current family).
+QListView *familyList(QFontDialog &dialog)
+{
+    for (QListView *list : dialog.findChildren<QListView *>()) {
+        const QModelIndex current = list->currentIndex();
+        if (current.isValid() && current.data().toString() == dialog.currentFont().family())
+            return list;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestFontLanguage::fontDialogOpensOnShownFont()
+{
+    // The stored family is not installed here: the dialog must open on the
+    // family that stands in for it, not on the first of its list.
+    QFont current(QStringLiteral("No Such Family VOQ"), 13);
+    const QFontInfo shown(current);
+    QFontDialog dialog;
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    FontLanguage::prepareFontDialog(dialog, current);
+    QCOMPARE(dialog.currentFont().family(), shown.family());
+    QCOMPARE(dialog.currentFont().pointSize(), 13);
+    QCOMPARE(dialog.currentFont().style(), QFont::StyleNormal);
+    QListView *families = familyList(dialog);
+    QVERIFY(families);
+    QCOMPARE(families->currentIndex().data().toString(), shown.family());
+}
+
+void TestFontLanguage::fontDialogFamilyKeepsStyle()
+{
+    // Choosing only another family (and a size) keeps an upright, normal
+    // font, whatever styles that family lists first.
+    const QFontDatabase db;
+    QFontDialog dialog;
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    FontLanguage::prepareFontDialog(dialog, QFont(QStringLiteral("DejaVu Sans"), 10));
+    QListView *families = familyList(dialog);
+    QVERIFY(families);
+    int tried = 0;
+    QStringList slanted;
+    for (int row = 0; row < families->model()->rowCount(); ++row) {
+        const QModelIndex index = families->model()->index(row, 0);
+        const QString family = index.data().toString();
+        bool upright = false;
+        for (const QString &style : db.styles(family))
+            upright = upright
+                || (!db.italic(family, style) && !style.contains("Italic") && !style.contains("Oblique")
+                    && db.weight(family, style) == QFont::Normal);
+        if (!upright || family == dialog.currentFont().family())
+            continue;
+        families->setCurrentIndex(index);
+        ++tried;
+        const QFont font = dialog.currentFont();
+        if (font.family() != family)
+            continue; // the list holds a name the database spells otherwise
+        if (font.style() != QFont::StyleNormal || font.styleName().contains("Italic")
+            || font.styleName().contains("Oblique") || font.weight() != QFont::Normal)
+            slanted << family + ": " + font.styleName();
+    }
+    QVERIFY(tried > 0);
+    QVERIFY2(slanted.isEmpty(), qPrintable(slanted.join('\n')));
 }
 
 void TestFontLanguage::customCancelled_data()

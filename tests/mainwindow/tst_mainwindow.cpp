@@ -56,6 +56,16 @@ public:
     QMessageBox::StandardButton warning(QWidget *, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
     {
+        return ask(title, text, b, d);
+    }
+    QMessageBox::StandardButton information(QWidget *, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons b, QMessageBox::StandardButton d) override
+    {
+        return ask(title, text, b, d);
+    }
+    QMessageBox::StandardButton ask(const QString &title, const QString &text, QMessageBox::StandardButtons b,
+                                    QMessageBox::StandardButton d)
+    {
         asked << title + QLatin1Char('|') + text;
         buttons << b;
         defaults << d;
@@ -169,6 +179,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void noNetworkShownAsFailure();
 
     void listFromTableOrderedWithCount();
     void frameTitleColumnsAndBars();
@@ -186,6 +197,7 @@ private slots:
     void announcementFromSimulatedDevice();
     void announcementFilter_data();
     void announcementFilter();
+    void announcementBurst();
     void refreshKeepsTextsWhenTypeSame();
     void refreshWithNewTypeClearsComment();
     void refreshStoresOnlineStatus();
@@ -239,6 +251,27 @@ void TestMainWindow::init()
 void TestMainWindow::cleanup()
 {
     gl_socket.closeSocket();
+}
+
+void TestMainWindow::noNetworkShownAsFailure()
+{
+    // The test's namespace has loopback only; without a destination of its
+    // own the link has no network to reach.
+    const BusEndpoints saved = gl_socket.endpoints();
+    BusEndpoints e = saved;
+    e.peerOverride = QHostAddress();
+    gl_socket.setEndpoints(e);
+    gl_host_ip = QStringLiteral("192.168.1.77"); // left from another network
+    auto w = std::make_unique<VOQNodescout>();
+    w->show();
+    const bool shown = QTest::qWaitFor([&] { return !w->networkTimerActive(); }, 5000);
+    QTest::qWait(100);
+    gl_socket.setEndpoints(saved);
+    QVERIFY(shown);
+    QCOMPARE(w->networkStatusText(), QStringLiteral("No network found!"));
+    QCOMPARE(w->currentIpText(), QStringLiteral("Current IP: No network found!"));
+    QCOMPARE(w->networkIconLabel->pixmap(Qt::ReturnByValue).toImage().convertToFormat(QImage::Format_ARGB32),
+             QPixmap(QStringLiteral(":/myImages/icons/red.ico")).toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 std::unique_ptr<VOQNodescout> TestMainWindow::makeWindow()
@@ -613,9 +646,41 @@ void TestMainWindow::announcementFilter()
     auto w = makeWindow();
     QByteArray copy = frame;
     w->dataIsComming(reinterpret_cast<unsigned char *>(copy.data()), copy.size(), QHostAddress(QStringLiteral("127.0.0.1")));
+    w->flushAnnouncements();
     QCOMPARE(w->deviceList()->rowCount(), handled ? 1 : 0);
     QCOMPARE(sqlite(QStringLiteral("select count(*) from tbl_online")), handled ? QStringLiteral("1") : QStringLiteral("0"));
     QCOMPARE(w->announcedTargets().size(), handled ? 1 : 0);
+}
+
+void TestMainWindow::announcementBurst()
+{
+    // Many devices at once (a whole installation powering up): each is
+    // listed once, in the order heard, in the list and in tbl_online; one
+    // already listed turns yellow; one heard twice within 8 s once.
+    putOnline(3, 1, 600, QStringLiteral("VQ-D0602"), QString(), QString());
+    auto w = makeWindow();
+    const QHostAddress from(QStringLiteral("127.0.0.1"));
+    auto hear = [&](quint8 subnet, quint8 device) {
+        QByteArray frame = announcement(subnet, device, 600);
+        w->dataIsComming(reinterpret_cast<unsigned char *>(frame.data()), frame.size(), from);
+    };
+    for (int i = 0; i < 600; ++i)
+        hear(quint8(10 + i / 200), quint8(1 + i % 200));
+    hear(3, 1);
+    hear(10, 1);
+    w->flushAnnouncements();
+    QTableWidget *t = w->deviceList();
+    QCOMPARE(t->rowCount(), 601);
+    QCOMPARE(w->totalDevicesText(), QStringLiteral("Total Devices: 601"));
+    QCOMPARE(rowTexts(t, 1).mid(0, 3), (QStringList{"10", "1", "VQ-D0602"}));
+    QCOMPARE(rowTexts(t, 600).mid(0, 2), (QStringList{"12", "200"}));
+    QCOMPARE(markOf(t, 0), 2);
+    QVERIFY(rowPainted(t, 0, Qt::yellow, Qt::black));
+    QCOMPARE(markOf(t, 1), 1);
+    QCOMPARE(sqlite(QStringLiteral("select count(*),count(distinct subnet_id*256+dev_id),sum(status) from tbl_online")),
+             QStringLiteral("601|601|601"));
+    QCOMPARE(w->isExist(12, 200), 600);
+    QCOMPARE(w->isExist(12, 201), -1);
 }
 
 void TestMainWindow::refreshKeepsTextsWhenTypeSame()
@@ -624,6 +689,7 @@ void TestMainWindow::refreshKeepsTextsWhenTypeSame()
     auto w = makeWindow();
     QByteArray f = announcement(1, 20, 600);
     w->dataIsComming(reinterpret_cast<unsigned char *>(f.data()), f.size(), QHostAddress(QStringLiteral("127.0.0.1")));
+    w->flushAnnouncements();
     QTableWidget *t = w->deviceList();
     QCOMPARE(rowTexts(t, 0), (QStringList{"1", "20", "Custom model", "kitchen", "own text"}));
     QCOMPARE(markOf(t, 0), 2);
@@ -638,6 +704,7 @@ void TestMainWindow::refreshWithNewTypeClearsComment()
     auto w = makeWindow();
     QByteArray f = announcement(1, 20, 424);
     w->dataIsComming(reinterpret_cast<unsigned char *>(f.data()), f.size(), QHostAddress(QStringLiteral("127.0.0.1")));
+    w->flushAnnouncements();
     QTableWidget *t = w->deviceList();
     QCOMPARE(rowTexts(t, 0), (QStringList{"1", "20", "VQ-R0410", "", "Relay module, 4 channels, 10 A"}));
     QCOMPARE(markOf(t, 0), 2);
@@ -656,6 +723,7 @@ void TestMainWindow::refreshStoresOnlineStatus()
     QCOMPARE(t->item(0, 0)->data(VOQNodescout::StatusRole).toInt(), 0);
     QByteArray f = announcement(1, 20, 600);
     w->dataIsComming(reinterpret_cast<unsigned char *>(f.data()), f.size(), QHostAddress(QStringLiteral("127.0.0.1")));
+    w->flushAnnouncements();
     QCOMPARE(t->item(0, 0)->data(VOQNodescout::StatusRole).toInt(), 1);
     QCOMPARE(iconImage(t->item(0, 0)->icon()), iconImage(QStringLiteral(":/myImages/icons/ok.ico")));
     QCOMPARE(sqlite(QStringLiteral("select status from tbl_online where subnet_id=1 and dev_id=20")), QStringLiteral("1"));
@@ -770,6 +838,7 @@ void TestMainWindow::deleteAll()
 
     QByteArray f = announcement(1, 20, 600);
     w->dataIsComming(reinterpret_cast<unsigned char *>(f.data()), f.size(), QHostAddress(QStringLiteral("127.0.0.1")));
+    w->flushAnnouncements();
     QCOMPARE(t->rowCount(), 3);
 
     m_prompts.answer = QMessageBox::Yes;
@@ -783,6 +852,7 @@ void TestMainWindow::deleteAll()
 
     // The next announcement is handled at once: a new green row.
     w->dataIsComming(reinterpret_cast<unsigned char *>(f.data()), f.size(), QHostAddress(QStringLiteral("127.0.0.1")));
+    w->flushAnnouncements();
     QCOMPARE(t->rowCount(), 1);
     QCOMPARE(markOf(t, 0), 1);
     QVERIFY(rowPainted(t, 0, Qt::green, Qt::black));

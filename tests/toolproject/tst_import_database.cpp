@@ -81,6 +81,13 @@ const char *const kOlderFixture =
     "                                project_subnet_id nvarchar, project_device_id nvarchar);\n"
     "insert into tbl_project_network values(1,4,2,2,'12','34');\n";
 
+// The device list and the network table every tool project has.
+const char *const kToolTables =
+    "create table tbl_online(id integer primary key, status integer, subnet_id integer, dev_id integer, type integer,\n"
+    "                        info nvarchar, model nvarchar, remark nvarchar, desc nvarchar);\n"
+    "create table tbl_network(id integer primary key, net_style integer, server_ip nvarchar, domain_name nvarchar,\n"
+    "                         ip_port_mac nvarchar, password nvarchar, host_ip nvarchar);\n";
+
 } // namespace
 
 class TestImportDatabase : public QObject
@@ -98,6 +105,12 @@ private slots:
     void migrationByVersion_data();
     void migrationByVersion();
     void olderMarkerWithoutItsTables();
+    void foreignDatabasesRefused_data();
+    void foreignDatabasesRefused();
+    void addressesOutsideTheByteRefused_data();
+    void addressesOutsideTheByteRefused();
+    void remarksCutToWhatADeviceKeeps_data();
+    void remarksCutToWhatADeviceKeeps();
 
     void brokenSourcesChangeNothing_data();
     void brokenSourcesChangeNothing();
@@ -112,6 +125,22 @@ private:
     // Everything an import may change: the project tables and the settings in memory.
     QString fingerprint();
     void putAProjectInPlace();
+    // What a refused import must leave as it was: the project in the tool
+    // database and the settings, the tool database file and the source file.
+    struct Untouched {
+        QString fingerprint;
+        QByteArray tool;
+        QByteArray file;
+    };
+    Untouched untouched(const QString &source)
+    {
+        return {fingerprint(), checksum(toolDatabasePath()), checksum(source)};
+    }
+    void expectUntouched(const Untouched &before)
+    {
+        QCOMPARE(fingerprint(), before.fingerprint);
+        QCOMPARE(checksum(toolDatabasePath()), before.tool);
+    }
 
     QTemporaryDir m_dir;
 };
@@ -355,7 +384,8 @@ void TestImportDatabase::migrationByVersion()
 {
     QFETCH(QString, versionRows);
     QFETCH(bool, migrated);
-    const QString sql = "create table tbl_version(id integer primary key, name nvarchar, version nvarchar, date nvarchar);"
+    const QString sql = QString(kToolTables)
+        + "create table tbl_version(id integer primary key, name nvarchar, version nvarchar, date nvarchar);"
         + versionRows
         + "create table tbl_project_curtain(id integer primary key, curtain_id integer, room_id integer);"
           "insert into tbl_project_curtain values(1,1,1);"
@@ -375,7 +405,8 @@ void TestImportDatabase::migrationByVersion()
 
 void TestImportDatabase::olderMarkerWithoutItsTables()
 {
-    // tbl_Help marks the older layout: tbl_online is then not its device list
+    // tbl_Help marks the older layout: tbl_online is then not its device
+    // list, and without tbl_OnLine the file is no tool project
     const QString path = fixture("marker.db3",
                                  "create table tbl_Help(id integer primary key);"
                                  "create table tbl_online(id integer primary key, status integer, subnet_id integer, "
@@ -383,14 +414,147 @@ void TestImportDatabase::olderMarkerWithoutItsTables()
                                  "insert into tbl_online values(1,1,5,5);"
                                  "create table tbl_Network(ID integer primary key, CommunicationStyle integer);");
     QVERIFY(!path.isEmpty());
-    QVERIFY(importDatabase(path).ok());
-    QCOMPARE(count("select * from tbl_online"), 0);
-    QCOMPARE(gl_net_style, 0);
-    QCOMPARE(gl_server_ip, QString());
-    QCOMPARE(gl_password, QString());
-    QCOMPARE(count("select * from tbl_network where net_style=0 and server_ip='' and password=''"), 1);
-    QCOMPARE(count("select * from tbl_project_light"), 0);
-    QCOMPARE(count("select * from tbl_project_network where project_subnet_id='186'"), 1);
+    const QString before = fingerprint();
+    QCOMPARE(importDatabase(path).status, ImportStatus::NotAToolProject);
+    QCOMPARE(fingerprint(), before);
+}
+
+void TestImportDatabase::foreignDatabasesRefused_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("accepted");
+    const QString online = "create table tbl_online(id integer primary key, status integer, subnet_id integer, "
+                           "dev_id integer, type integer, info nvarchar, model nvarchar, remark nvarchar, desc nvarchar);"
+                           "insert into tbl_online values(1,1,7,8,9,'7-8-X','X','foreign','');";
+    const QString network = "create table tbl_network(id integer primary key, net_style integer, server_ip nvarchar, "
+                            "domain_name nvarchar, ip_port_mac nvarchar, password nvarchar, host_ip nvarchar);";
+    const QString rooms = "create table tbl_project_room(id integer primary key, room_id integer, room_name nvarchar);"
+                          "insert into tbl_project_room values(1,3,'foreign room');";
+    QTest::newRow("only a table named tbl_online") << "create table tbl_online(x);insert into tbl_online values(1);"
+                                                   << false;
+    QTest::newRow("device list alone") << online + rooms << false;
+    QTest::newRow("network table alone") << network + rooms << false;
+    QTest::newRow("device list without desc")
+        << QString(online).replace(", desc nvarchar", "").replace(",'')", ")") + network << false;
+    QTest::newRow("network without host_ip") << online + QString(network).replace(", host_ip nvarchar", "") << false;
+    QTest::newRow("older device list without Desc")
+        << "create table tbl_Help(id integer primary key);"
+           "create table tbl_OnLine(ID integer primary key, Status integer, SubNetID integer, DevID integer, "
+           "Type integer, Info nvarchar, Model nvarchar, Remark nvarchar);"
+           "create table tbl_Network(ID integer primary key, CommunicationStyle integer, ServerIPAddress nvarchar, "
+           "DomainName nvarchar, IPPORTMac nvarchar, IPPORTPsw nvarchar, LocalIPAddress nvarchar);"
+        << false;
+    QTest::newRow("both tables, columns in upper case")
+        << "create table tbl_online(ID integer primary key, STATUS integer, SUBNET_ID integer, DEV_ID integer, "
+           "TYPE integer, INFO nvarchar, MODEL nvarchar, REMARK nvarchar, DESC nvarchar);"
+           "insert into tbl_online values(1,1,7,8,9,'7-8-X','X','FOREIGN','');"
+           + QString(network).replace("net_style", "NET_STYLE").replace("host_ip", "HOST_IP") + rooms
+        << true;
+    QTest::newRow("both tables") << online + network + rooms << true;
+}
+
+void TestImportDatabase::foreignDatabasesRefused()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, accepted);
+    const QString path = fixture("foreign.db3", sql);
+    QVERIFY(!path.isEmpty());
+    const Untouched before = untouched(path);
+
+    const ImportResult r = importDatabase(path);
+    QCOMPARE(checksum(path), before.file);
+    if (accepted) {
+        QVERIFY2(r.ok(), qPrintable(r.detail));
+        QCOMPARE(count("select * from tbl_online where remark='FOREIGN' or remark='foreign'"), 1);
+        QCOMPARE(count("select * from tbl_project_room"), 1);
+        return;
+    }
+    QCOMPARE(r.status, ImportStatus::NotAToolProject);
+    expectUntouched(before);
+}
+
+void TestImportDatabase::addressesOutsideTheByteRefused_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("table");  // refused in; "" accepted
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("value");
+    const QString lights = "create table tbl_project_light(id integer primary key, light_id integer, "
+                           "subnet_id integer, device_id integer, room_id integer);";
+    QTest::newRow("0 and 255") << "insert into tbl_online(subnet_id,dev_id) values(0,255);" << "" << 0 << "" << 0;
+    QTest::newRow("device ID 256")
+        << "insert into tbl_online(subnet_id,dev_id) values(1,1);insert into tbl_online(subnet_id,dev_id) values(1,256);"
+        << "tbl_online" << 2 << "dev_id" << 256;
+    QTest::newRow("device ID 999") << "insert into tbl_online(subnet_id,dev_id) values(1,999);" << "tbl_online" << 1
+                                   << "dev_id" << 999;
+    QTest::newRow("device ID -1") << "insert into tbl_online(subnet_id,dev_id) values(1,-1);" << "tbl_online" << 1
+                                  << "dev_id" << -1;
+    QTest::newRow("subnet ID 256") << "insert into tbl_online(subnet_id,dev_id) values(256,1);" << "tbl_online" << 1
+                                   << "subnet_id" << 256;
+    QTest::newRow("light at 255") << lights + "insert into tbl_project_light values(1,1,255,255,1);" << "" << 0 << ""
+                                  << 0;
+    QTest::newRow("light at device 256")
+        << lights + "insert into tbl_project_light values(1,1,1,2,1);insert into tbl_project_light values(2,2,1,2,1);"
+                    "insert into tbl_project_light values(3,3,1,256,1);"
+        << "tbl_project_light" << 3 << "device_id" << 256;
+}
+
+void TestImportDatabase::addressesOutsideTheByteRefused()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(QString, column);
+    QFETCH(int, value);
+    const QString path = fixture("crafted.db3", QString(kToolTables) + rows);
+    QVERIFY(!path.isEmpty());
+    const Untouched before = untouched(path);
+
+    const ImportResult r = importDatabase(path);
+    QCOMPARE(checksum(path), before.file);
+    if (table.isEmpty()) {
+        QVERIFY2(r.ok(), qPrintable(r.detail));
+        return;
+    }
+    QCOMPARE(r.status, ImportStatus::AddressOutOfRange);
+    QCOMPARE(r.fault.table, table);
+    QCOMPARE(r.fault.row, row);
+    QCOMPARE(r.fault.column, column);
+    QCOMPARE(r.fault.value, value);
+    expectUntouched(before);
+}
+
+void TestImportDatabase::remarksCutToWhatADeviceKeeps_data()
+{
+    QTest::addColumn<QString>("remark");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("19 bytes") << QString(19, 'a') << QString(19, 'a');
+    QTest::newRow("20 bytes") << QString(20, 'b') << QString(20, 'b');
+    QTest::newRow("21 bytes") << QString(21, 'c') << QString(20, 'c');
+    QTest::newRow("100000 characters") << QString(100000, 'd') << QString(20, 'd');
+    // a two-byte letter that would end at byte 21 is left out whole
+    QTest::newRow("letter across byte 20") << QString(19, 'e') + QString::fromUtf8("\xc3\xa9") << QString(19, 'e');
+    QTest::newRow("letter ending at byte 20")
+        << QString(18, 'f') + QString::fromUtf8("\xc3\xa9") + "g" << QString(18, 'f') + QString::fromUtf8("\xc3\xa9");
+    QTest::newRow("Greek") << QString::fromUtf8("\xce\xb1").repeated(11) << QString::fromUtf8("\xce\xb1").repeated(10);
+}
+
+void TestImportDatabase::remarksCutToWhatADeviceKeeps()
+{
+    QFETCH(QString, remark);
+    QFETCH(QString, kept);
+    QString quoted = remark;
+    quoted.replace("'", "''");
+    const QString path
+        = fixture("remark.db3", QString(kToolTables) + "insert into tbl_online(subnet_id,dev_id,remark) values(1,2,'"
+                                    + quoted + "');");
+    QVERIFY(!path.isEmpty());
+    const ImportResult r = importDatabase(path);
+    QVERIFY2(r.ok(), qPrintable(r.detail));
+    QString stored;
+    QVERIFY(getTextFromDb("select remark from tbl_online", "remark", stored, db()));
+    QCOMPARE(stored, kept);
 }
 
 void TestImportDatabase::brokenSourcesChangeNothing_data()

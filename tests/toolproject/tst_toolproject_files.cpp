@@ -128,11 +128,17 @@ private slots:
     void openLoadsTheFileAfterASilentSave();
     void openOfABrokenFileKeepsEverything();
     void openOfTheToolDatabaseRefused();
+    void newWithoutProjectFileAsks_data();
+    void newWithoutProjectFileAsks();
+    void foreignFileNeverWritten();
+    void addressOutOfRangeNamesTheRow();
 
 private:
     CppSQLite3DB &db() { return gl_sqlite3db; }
     int count(const QString &sql) { return getValueFromDb("select count(*) as n from (" + sql + ")", "n", db()); }
     void putAProjectInPlace();
+    // No task ran, no window was closed, the project in place is whole.
+    void expectNothingStarted();
     // Waits for the window's task and hands its end to the project.
     bool waitForTask(bool *finished);
     QStringList messages() const;
@@ -210,6 +216,16 @@ void TestToolProjectFiles::putAProjectInPlace()
     gl_server_ip = "mine.example";
 }
 
+void TestToolProjectFiles::expectNothingStarted()
+{
+    QTest::qWait(50);
+    QVERIFY(!m_window->threadRunning());
+    QCOMPARE(m_finishTrue + m_finishFalse, 0);
+    QCOMPARE(m_closeAllCalls, 0);
+    QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
+    QCOMPARE(count("select * from tbl_project_light"), 1);
+}
+
 bool TestToolProjectFiles::waitForTask(bool *finished)
 {
     const int before = m_finishTrue + m_finishFalse;
@@ -259,8 +275,13 @@ void TestToolProjectFiles::defaultSaveAsName()
 void TestToolProjectFiles::newProjectHoldsTheDefaults()
 {
     setConfig("project", "project_name", m_dir.filePath("projects/none-such.db3"));
+    m_prompts.closeAnswer = QMessageBox::No;
     voqtest::LogCapture log;
     m_project->newProject();
+    // no project file keeps the current list: the tool asks first
+    QCOMPARE(m_prompts.asked,
+             QStringList{"information:information:The current project will be closed,a new project will be created,do "
+                         "you want to save your changes to current project?"});
     bool finished = false;
     QVERIFY(waitForTask(&finished));
     // the worker's statements ran on the worker connection without complaint
@@ -429,12 +450,7 @@ void TestToolProjectFiles::closeAnswers()
         if (answer == QMessageBox::Yes)
             QCOMPARE(sqlite3(m_prompts.saveAnswer, "select remark from tbl_online;"), QString("mine"));
     } else {
-        QTest::qWait(50);
-        QVERIFY(!m_window->threadRunning());
-        QCOMPARE(m_finishTrue + m_finishFalse, 0);
-        QCOMPARE(m_closeAllCalls, 0);
-        QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
-        QCOMPARE(count("select * from tbl_project_light"), 1);
+        expectNothingStarted();
     }
 }
 
@@ -481,8 +497,9 @@ void TestToolProjectFiles::openLoadsTheFileAfterASilentSave()
                         "create table tbl_online(id integer primary key, status integer, subnet_id integer, "
                         "dev_id integer, type integer, info nvarchar, model nvarchar, remark nvarchar, desc nvarchar);"
                         "insert into tbl_online values(1,1,7,8,9,'7-8-X','X','from the file','');"
-                        "create table tbl_network(id integer primary key, net_style integer, server_ip nvarchar);"
-                        "insert into tbl_network values(1,2,'file.example');"});
+                        "create table tbl_network(id integer primary key, net_style integer, server_ip nvarchar, "
+                        "domain_name nvarchar, ip_port_mac nvarchar, password nvarchar, host_ip nvarchar);"
+                        "insert into tbl_network(id,net_style,server_ip) values(1,2,'file.example');"});
     QVERIFY(p.waitForFinished() && p.exitCode() == 0);
     m_prompts.openAnswer = other;
 
@@ -553,6 +570,107 @@ void TestToolProjectFiles::openOfTheToolDatabaseRefused()
     // nor is the database saved onto itself
     m_prompts.saveAnswer = toolDatabasePath();
     QVERIFY(!m_project->saveProjectAs());
+    QCOMPARE(setting("project", "project_name"), QString());
+    QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
+}
+
+void TestToolProjectFiles::newWithoutProjectFileAsks_data()
+{
+    QTest::addColumn<QString>("projectFile"); // "" none, "missing" a stored path without file, "open" an existing one
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("none, Cancel") << "" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("none, box closed") << "" << int(QMessageBox::Escape) << true << false;
+    QTest::newRow("none, No") << "" << int(QMessageBox::No) << true << true;
+    QTest::newRow("file gone, Cancel") << "missing" << int(QMessageBox::Cancel) << true << false;
+    QTest::newRow("project file open") << "open" << int(QMessageBox::Cancel) << false << true;
+}
+
+void TestToolProjectFiles::newWithoutProjectFileAsks()
+{
+    QFETCH(QString, projectFile);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, cleared);
+    if (projectFile == "missing") {
+        setConfig("project", "project_name", m_dir.filePath("projects/gone.db3"));
+    } else if (projectFile == "open") {
+        const QString path = m_dir.filePath("projects/open-for-new.db3");
+        QVERIFY(ToolProject::writeSnapshot(toolDatabasePath(), path));
+        setConfig("project", "project_name", path);
+    }
+    m_prompts.closeAnswer = QMessageBox::StandardButton(answer);
+
+    m_project->newProject();
+    QCOMPARE(!m_prompts.asked.isEmpty(), asked);
+    if (cleared) {
+        bool finished = false;
+        QVERIFY(waitForTask(&finished));
+        QCOMPARE(m_finishTrue, 1);
+        QCOMPARE(count("select * from tbl_online"), 0);
+    } else {
+        expectNothingStarted();
+    }
+}
+
+void TestToolProjectFiles::foreignFileNeverWritten()
+{
+    // a database of another program that happens to have a tbl_online
+    const QString foreign = m_dir.filePath("projects/foreign.db3");
+    QFile::remove(foreign);
+    QProcess p;
+    p.start("sqlite3", {"-bail", foreign,
+                        "create table tbl_online(id integer primary key, status integer, subnet_id integer, "
+                        "dev_id integer, type integer, info nvarchar, model nvarchar, remark nvarchar, desc nvarchar);"
+                        "insert into tbl_online values(1,1,7,8,9,'7-8-X','X','not ours','');"
+                        "create table accounts(id integer primary key, owner text);"
+                        "insert into accounts values(1,'someone');"});
+    QVERIFY(p.waitForFinished() && p.exitCode() == 0);
+    const QByteArray foreignBefore = checksum(foreign);
+    const QByteArray toolBefore = checksum(toolDatabasePath());
+    m_prompts.openAnswer = foreign;
+
+    m_project->openProject();
+    bool finished = false;
+    QVERIFY(waitForTask(&finished));
+    QCOMPARE(m_finishFalse, 1);
+    QVERIFY(!messages().contains("Success!"));
+    QCOMPARE(m_messages->last().at(0).toString(), QString("The file is not a project file!"));
+    QCOMPARE(setting("project", "project_name"), QString());
+    QCOMPARE(checksum(toolDatabasePath()), toolBefore);
+    QCOMPARE(count("select * from tbl_project_light where light_remark='my light'"), 1);
+
+    // the next Open and New save nothing onto the refused file
+    m_prompts.openAnswer.clear();
+    m_project->openProject();
+    m_prompts.closeAnswer = QMessageBox::No;
+    m_project->newProject();
+    QVERIFY(waitForTask(&finished));
+    QCOMPARE(checksum(foreign), foreignBefore);
+}
+
+void TestToolProjectFiles::addressOutOfRangeNamesTheRow()
+{
+    const QString crafted = m_dir.filePath("projects/crafted.db3");
+    QFile::remove(crafted);
+    QProcess p;
+    p.start("sqlite3", {"-bail", crafted,
+                        "create table tbl_online(id integer primary key, status integer, subnet_id integer, "
+                        "dev_id integer, type integer, info nvarchar, model nvarchar, remark nvarchar, desc nvarchar);"
+                        "insert into tbl_online(subnet_id,dev_id) values(1,2);"
+                        "insert into tbl_online(subnet_id,dev_id) values(1,999);"
+                        "create table tbl_network(id integer primary key, net_style integer, server_ip nvarchar, "
+                        "domain_name nvarchar, ip_port_mac nvarchar, password nvarchar, host_ip nvarchar);"});
+    QVERIFY(p.waitForFinished() && p.exitCode() == 0);
+    m_prompts.openAnswer = crafted;
+    m_project->openProject();
+    bool finished = false;
+    QVERIFY(waitForTask(&finished));
+    QCOMPARE(m_finishFalse, 1);
+    QCOMPARE(m_messages->last().at(0).toString(),
+             QString("Row 2 of tbl_online: dev_id is 999, outside 0-255. The project is not loaded!"));
+    QCOMPARE(m_messages->last().at(1).value<InfoAudioType>(), InfoAudioError);
     QCOMPARE(setting("project", "project_name"), QString());
     QCOMPARE(count("select * from tbl_online where remark='mine'"), 1);
 }

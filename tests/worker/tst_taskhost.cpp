@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -183,6 +184,7 @@ private slots:
     void staleStopIsIgnored();
     void mainWindowAndPageStopEachOther();
     void hubStopOfIdleWindowOnlyStopsSpinner();
+    void busyIndicatorShownOverTheWindow();
     void deletingRunningPageWaitsForWork();
     void closingDeleteOnCloseWindowEndsTaskFirst_data();
     void closingDeleteOnCloseWindowEndsTaskFirst();
@@ -360,6 +362,38 @@ void TestTaskHost::mainWindowAndPageStopEachOther()
     window.threadStop();
     QVERIFY(!window.threadRunning());
     QVERIFY(window.button->isEnabled());
+}
+
+void TestTaskHost::busyIndicatorShownOverTheWindow()
+{
+    // A main window with a menu bar and a central widget that cover its
+    // corner: the indicator must be seen over them while the task runs.
+    TestWindow window;
+    window.menuBar()->addMenu(QStringLiteral("File"));
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint middle(window.width() / 2, window.height() / 2);
+    QVERIFY(window.childAt(middle) != window.spinner);
+
+    window.probe.work = Work::WaitRelease;
+    QVERIFY(window.startTask(4));
+    QVERIFY(waitEntered(window.probe));
+    QVERIFY(window.spinner->isVisible());
+    QVERIFY(window.spinner->isAnimated());
+    QVERIFY(window.spinner->width() >= 20);
+    QCOMPARE(window.childAt(middle), static_cast<QWidget *>(window.spinner));
+    window.probe.release.release();
+    QTRY_VERIFY(!window.threadRunning());
+    QVERIFY(!window.spinner->isVisible());
+    QVERIFY(window.childAt(middle) != window.spinner);
+
+    // a task started without the indicator shows none
+    QVERIFY(window.startTask(5, TaskInput(), false));
+    QVERIFY(waitEntered(window.probe));
+    QVERIFY(!window.spinner->isVisible());
+    window.probe.release.release();
+    QTRY_VERIFY(!window.threadRunning());
 }
 
 void TestTaskHost::hubStopOfIdleWindowOnlyStopsSpinner()

@@ -200,7 +200,7 @@ void TestThreadWidgets::workerSettersApplyInGuiThreadInOrder()
     QCOMPARE(radio->palette().color(QPalette::WindowText), redPalette.color(QPalette::WindowText));
     QCOMPARE(group->title(), QStringLiteral("new"));
     QCOMPARE(label->text(), QStringLiteral("<b>1.05</b>"));
-    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->textFormat(), Qt::AutoText);
     QCOMPARE(label->palette().color(QPalette::WindowText), greenPalette.color(QPalette::WindowText));
     QCOMPARE(button->styleSheet(), QStringLiteral("color: red"));
     QVERIFY(!spin->isEnabled());

@@ -24,6 +24,8 @@ private slots:
     void passwords_data();
     void passwords();
     void exitAndEscapeReject();
+    void enterPressesContinue_data();
+    void enterPressesContinue();
     void confirmRunsThroughSeam();
 };
 
@@ -121,6 +123,40 @@ void TestUnlockPrompt::exitAndEscapeReject()
     QTest::keyClick(&esc, Qt::Key_Escape);
     QVERIFY(!esc.isVisible());
     QCOMPARE(esc.result(), int(QDialog::Rejected));
+}
+
+void TestUnlockPrompt::enterPressesContinue_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("Return, right password") << int(Qt::Key_Return) << "QZP80697" << true;
+    QTest::newRow("keypad Enter, right password") << int(Qt::Key_Enter) << "QZP80697" << true;
+    QTest::newRow("Return, wrong password") << int(Qt::Key_Return) << "QZP8069" << false;
+}
+
+void TestUnlockPrompt::enterPressesContinue()
+{
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    RecordingSound sounds;
+    DNSUnlockPasswordDlg dlg;
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    dlg.passwordEdit->setFocus();
+    QTest::keyClicks(dlg.passwordEdit, typed);
+    QTest::keyClick(dlg.passwordEdit, Qt::Key(key));
+    if (accepted) {
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(sounds.played.isEmpty());
+        return;
+    }
+    // pressed once: one error, the prompt stays with what was typed
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.passwordEdit->text(), typed);
+    QCOMPARE(sounds.played, QStringList{":/myFiles/audio/failed.wav"});
 }
 
 void TestUnlockPrompt::confirmRunsThroughSeam()

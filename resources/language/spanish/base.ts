@@ -2,14 +2,1033 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AboutDlg</name>
+    <message>
+        <source>About VOQ Configuration Software</source>
+        <translation>Acerca de VOQ Configuration Software</translation>
+    </message>
+    <message>
+        <source>VOQ Configuration Software</source>
+        <translation>Software de configuración VOQ</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versión:</translation>
+    </message>
+</context>
+<context>
+    <name>AcPanelBase</name>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>HIGH</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <source>MED</source>
+        <translation>MEDIA</translation>
+    </message>
+    <message>
+        <source>LOW</source>
+        <translation>BAJA</translation>
+    </message>
+    <message>
+        <source>COOL</source>
+        <translation>FRÍO</translation>
+    </message>
+    <message>
+        <source>HEAT</source>
+        <translation>CALOR</translation>
+    </message>
+    <message>
+        <source>FAN</source>
+        <translation>VENT.</translation>
+    </message>
+</context>
+<context>
+    <name>AppProjectLimits</name>
+    <message>
+        <source>The number of lights in the homepage exceeds the limit(12)!</source>
+        <translation>¡El número de luces de la página de inicio supera el límite (12)!</translation>
+    </message>
+    <message>
+        <source>The number of air conditioners in the %s exceeds the limit(2)!</source>
+        <translation>¡El número de aires acondicionados en %s supera el límite (2)!</translation>
+    </message>
+    <message>
+        <source>The number of floor heaters in the %s exceeds the limit(2)!</source>
+        <translation>¡El número de suelos radiantes en %s supera el límite (2)!</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigIdDlg</name>
+    <message>
+        <source>Software Subnet</source>
+        <translation>Subred del programa</translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation>SubnetID</translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation>DeviceID</translation>
+    </message>
+</context>
+<context>
+    <name>CurtainCtrl</name>
+    <message>
+        <source>0%</source>
+        <translation>0%</translation>
+    </message>
+</context>
+<context>
+    <name>DNSUnlockPasswordDlg</name>
+    <message>
+        <source>Enter Password To Continue</source>
+        <translation>Introduzca la contraseña para continuar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>The password error!</source>
+        <translation>¡Contraseña incorrecta!</translation>
+    </message>
+</context>
+<context>
+    <name>Developer</name>
+    <message>
+        <source>Command Test For Developer</source>
+        <translation>Prueba de comandos</translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation>SubnetID</translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation>DeviceID</translation>
+    </message>
+    <message>
+        <source>Protocol Format</source>
+        <translation>Formato de protocolo</translation>
+    </message>
+    <message>
+        <source>Operate Code</source>
+        <translation>Código de operación</translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation>Tipo de datos</translation>
+    </message>
+    <message>
+        <source>Append Data</source>
+        <translation>Datos adicionales</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalOutputModeDiagramCtrl</name>
+    <message>
+        <source>Cool</source>
+        <translation>Frío</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>CH1</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>CH2</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>CH3</source>
+        <translation>CH3</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Heat</source>
+        <translation>Calor</translation>
+    </message>
+    <message>
+        <source>FAN</source>
+        <translation>VENT.</translation>
+    </message>
+    <message>
+        <source>Curtain Close</source>
+        <translation>Cerrar cortina</translation>
+    </message>
+    <message>
+        <source>Curtain Open</source>
+        <translation>Abrir cortina</translation>
+    </message>
+    <message>
+        <source>CH4</source>
+        <translation>CH4</translation>
+    </message>
+    <message>
+        <source>Curtain Close 1</source>
+        <translation>Cerrar cortina 1</translation>
+    </message>
+    <message>
+        <source>Curtain Open 1</source>
+        <translation>Abrir cortina 1</translation>
+    </message>
+    <message>
+        <source>Curtain Close 2</source>
+        <translation>Cerrar cortina 2</translation>
+    </message>
+    <message>
+        <source>Curtain Open 2</source>
+        <translation>Abrir cortina 2</translation>
+    </message>
+    <message>
+        <source>G1</source>
+        <translation>G1</translation>
+    </message>
+    <message>
+        <source>G2</source>
+        <translation>G2</translation>
+    </message>
+    <message>
+        <source>G3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>H₂O</source>
+        <translation>H₂O</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>O/B</source>
+        <translation>O/B</translation>
+    </message>
+    <message>
+        <source>CH5</source>
+        <translation>CH5</translation>
+    </message>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>W1</source>
+        <translation>W1</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+</context>
+<context>
+    <name>DragOrvelPictureCtrl</name>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
+    </message>
+</context>
+<context>
+    <name>ExcelDlg</name>
+    <message>
+        <source>Export Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>Exportando...</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+    <message>
+        <source>Failed To Export Excel!</source>
+        <translation>¡No se pudo exportar a Excel!</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralPage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select Devices</source>
+        <translation>Seleccionar dispositivos</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID de subred:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Device Comment</source>
+        <translation>Comentario del dispositivo</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>MAC Address</source>
+        <translation>Dirección MAC</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>Modify Address</source>
+        <translation>Cambiar dirección</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Bell Relay Parameters</source>
+        <translation>Parámetros del relé del timbre</translation>
+    </message>
+    <message>
+        <source>Device Test</source>
+        <translation>Prueba del dispositivo</translation>
+    </message>
+    <message>
+        <source>Device Time</source>
+        <translation>Hora del dispositivo</translation>
+    </message>
+    <message>
+        <source>Daylight Saving Date</source>
+        <translation>Fecha del horario de verano</translation>
+    </message>
+    <message>
+        <source>Broadcasting Time</source>
+        <translation>Difundir la hora</translation>
+    </message>
+    <message>
+        <source>Dimming Setting</source>
+        <translation>Ajuste de regulación</translation>
+    </message>
+    <message>
+        <source>Key Configuration</source>
+        <translation>Configuración de teclas</translation>
+    </message>
+    <message>
+        <source>Manual Programming</source>
+        <translation>Programación manual</translation>
+    </message>
+    <message>
+        <source>Wind Speed Unit</source>
+        <translation>Unidad de velocidad del viento</translation>
+    </message>
+    <message>
+        <source>Working Status</source>
+        <translation>Estado de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Get %1 (Time Out)!</source>
+        <translation>¡Tiempo agotado al leer: %1!</translation>
+    </message>
+    <message>
+        <source>Failed To Get %1!</source>
+        <translation>¡No se pudo leer: %1!</translation>
+    </message>
+    <message>
+        <source>Save %1 (Time Out)!</source>
+        <translation>¡Tiempo agotado al guardar: %1!</translation>
+    </message>
+    <message>
+        <source>Failed To Save %1!</source>
+        <translation>¡No se pudo guardar: %1!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
+    </message>
+    <message>
+        <source>The comment was saved, but the app project could not be updated!</source>
+        <translation>¡El comentario se guardó, pero no se pudo actualizar el proyecto de la aplicación!</translation>
+    </message>
+    <message>
+        <source>The comment can not be empty!</source>
+        <translation>¡El comentario no puede estar vacío!</translation>
+    </message>
+    <message>
+        <source>Please input area NO!</source>
+        <translation>¡Introduzca el número de área!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Bell Relay Parameters !</source>
+        <translation>¡No se pudieron guardar los parámetros del relé del timbre!</translation>
+    </message>
+    <message>
+        <source>Add To Homepage</source>
+        <translation>Añadir a la página de inicio</translation>
+    </message>
+    <message>
+        <source>Channel NO:</source>
+        <translation>N.º de canal:</translation>
+    </message>
+    <message>
+        <source>Working Time(s):</source>
+        <translation>Tiempo de funcionamiento (s):</translation>
+    </message>
+    <message>
+        <source>Curtain Type:</source>
+        <translation>Tipo de cortina:</translation>
+    </message>
+    <message>
+        <source>Curtain Switches And Older Curtain Motors</source>
+        <translation>Interruptores de cortina y motores antiguos</translation>
+    </message>
+    <message>
+        <source>Motors With Position Feedback</source>
+        <translation>Motores con información de posición</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Room:</source>
+        <translation>Habitación:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Date Time Of Logic Module</source>
+        <translation>Fecha y hora del módulo lógico</translation>
+    </message>
+    <message>
+        <source>Get PC Time</source>
+        <translation>Hora del PC</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>(hh:mm:ss)</source>
+        <translation>(hh:mm:ss)</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <translation>Fecha de inicio:</translation>
+    </message>
+    <message>
+        <source>End Date::</source>
+        <translation>Fecha de fin:</translation>
+    </message>
+    <message>
+        <source>Channel NO.</source>
+        <translation>N.º de canal</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Area NO</source>
+        <translation>N.º de área</translation>
+    </message>
+    <message>
+        <source>Scene NO</source>
+        <translation>N.º de escena</translation>
+    </message>
+    <message>
+        <source>Key NO.1:</source>
+        <translation>Tecla n.º 1:</translation>
+    </message>
+    <message>
+        <source>Key NO.2:</source>
+        <translation>Tecla n.º 2:</translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation>km/h</translation>
+    </message>
+    <message>
+        <source>mph</source>
+        <translation>mph</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Frequence:%1(HZ)</source>
+        <translation>Frecuencia:%1(Hz)</translation>
+    </message>
+    <message>
+        <source>The Temperature Of The Equipment Is Too High, It Needs To Stop Working, And It Can Be Restarted After Cooling Down</source>
+        <translation>La temperatura del equipo es demasiado alta; debe dejar de funcionar y puede volver a arrancarse cuando se enfríe</translation>
+    </message>
+    <message>
+        <source>The Current Of CH 1 Too Large</source>
+        <translation>Corriente del canal 1 demasiado alta</translation>
+    </message>
+    <message>
+        <source>The Current Of CH 2 Too Large</source>
+        <translation>Corriente del canal 2 demasiado alta</translation>
+    </message>
+    <message>
+        <source>The Current Of CH 3 Too Large</source>
+        <translation>Corriente del canal 3 demasiado alta</translation>
+    </message>
+    <message>
+        <source>The Current Of CH 4 Too Large</source>
+        <translation>Corriente del canal 4 demasiado alta</translation>
+    </message>
+    <message>
+        <source>CH 1 Normal</source>
+        <translation>Canal 1 normal</translation>
+    </message>
+    <message>
+        <source>CH 2 Normal</source>
+        <translation>Canal 2 normal</translation>
+    </message>
+    <message>
+        <source>CH 3 Normal</source>
+        <translation>Canal 3 normal</translation>
+    </message>
+    <message>
+        <source>CH 4 Normal</source>
+        <translation>Canal 4 normal</translation>
+    </message>
+    <message>
+        <source>Temperature:%1(°C)</source>
+        <translation>Temperatura:%1(°C)</translation>
+    </message>
+</context>
+<context>
+    <name>HttpServer</name>
+    <message>
+        <source>no clientSocket connect</source>
+        <translation>no hay ningún cliente conectado</translation>
+    </message>
+    <message>
+        <source>Invalid data.</source>
+        <translation>Datos no válidos.</translation>
+    </message>
+    <message>
+        <source>The data is too large.</source>
+        <translation>Los datos son demasiado grandes.</translation>
+    </message>
+    <message>
+        <source>Failed to save the received file.</source>
+        <translation>No se pudo guardar el archivo recibido.</translation>
+    </message>
+    <message>
+        <source>The transfer timed out.</source>
+        <translation>Se agotó el tiempo de la transferencia.</translation>
+    </message>
+    <message>
+        <source>The transfer was interrupted.</source>
+        <translation>La transferencia se interrumpió.</translation>
+    </message>
+</context>
+<context>
+    <name>MainPlatform</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>Ventana principal</translation>
+    </message>
+</context>
+<context>
+    <name>ManageAddressDlg</name>
+    <message>
+        <source>Manage Device Address</source>
+        <translation>Gestionar direcciones</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBackupDlg</name>
+    <message>
+        <source>Device Backup</source>
+        <translation>Copia del dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>MenuRestoreDlg</name>
+    <message>
+        <source>Device Restore</source>
+        <translation>Restaurar dispositivo</translation>
+    </message>
+</context>
+<context>
+    <name>MultiListCtrl</name>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>valid number range %1-%2</source>
+        <translation>intervalo válido %1-%2</translation>
+    </message>
+    <message>
+        <source>valid utf-8 string length %1</source>
+        <translation>longitud válida en UTF-8: %1</translation>
+    </message>
+    <message>
+        <source>valid hex value 0x00~0xFF</source>
+        <translation>valor hexadecimal válido 0x00~0xFF</translation>
+    </message>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkConfigDlg</name>
+    <message>
+        <source>Network Configuration</source>
+        <translation>Configuración de red</translation>
+    </message>
+    <message>
+        <source>Local Network</source>
+        <translation>Red local</translation>
+    </message>
+    <message>
+        <source>Cloud Server</source>
+        <translation>Servidor en la nube</translation>
+    </message>
+    <message>
+        <source>DNS Server</source>
+        <translation>Servidor DNS</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Server IP</source>
+        <translation>IP del servidor</translation>
+    </message>
+    <message>
+        <source>Domain Name</source>
+        <translation>Nombre de dominio</translation>
+    </message>
+    <message>
+        <source>MAC</source>
+        <translation>MAC</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>invalid server ip or domain name!</source>
+        <translation>¡IP del servidor o nombre de dominio no válidos!</translation>
+    </message>
+    <message>
+        <source>invalid domain name by router!</source>
+        <translation>¡Nombre de dominio del router no válido!</translation>
+    </message>
+    <message>
+        <source>invalid mac address!</source>
+        <translation>¡Dirección MAC no válida!</translation>
+    </message>
+    <message>
+        <source>The password must be 4 characters!</source>
+        <translation>¡La contraseña debe tener 4 caracteres!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Network Configuration!</source>
+        <translation>¡No se pudo guardar la configuración de red!</translation>
+    </message>
+</context>
+<context>
+    <name>OtaServer</name>
+    <message>
+        <source>failed to open firmware.</source>
+        <translation>no se pudo abrir el firmware.</translation>
+    </message>
+    <message>
+        <source>Device is connected,starting to send firmware...</source>
+        <translation>Dispositivo conectado, enviando el firmware...</translation>
+    </message>
+    <message>
+        <source>Firmware data sent completely. Waiting for disconnect...</source>
+        <translation>Firmware enviado por completo. Esperando la desconexión...</translation>
+    </message>
+    <message>
+        <source>the server has been closed.</source>
+        <translation>el servidor se ha cerrado.</translation>
+    </message>
+    <message>
+        <source>socket error: %1</source>
+        <translation>error de conexión: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderPage</name>
+    <message>
+        <source>This page is not available in this version.</source>
+        <translation>Esta página no está disponible en esta versión.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectPlatform</name>
+    <message>
+        <source>Project Config</source>
+        <translation>Configuración del proyecto</translation>
+    </message>
+</context>
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close without Saving</source>
+        <translation>Cerrar sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>invalid server ip or domain name!</source>
+        <translation>¡IP del servidor o nombre de dominio no válidos!</translation>
+    </message>
+    <message>
+        <source>invalid mac address!</source>
+        <translation>¡Dirección MAC no válida!</translation>
+    </message>
+    <message>
+        <source>invalid domain name by router!</source>
+        <translation>¡Nombre de dominio del router no válido!</translation>
+    </message>
+    <message>
+        <source>failed to parse host name %1!</source>
+        <translation>¡No se pudo resolver el nombre de host %1!</translation>
+    </message>
+    <message>
+        <source>failed to connect to %1:%2!</source>
+        <translation>¡No se pudo conectar con %1:%2!</translation>
+    </message>
+    <message>
+        <source>failed to bind %1!</source>
+        <translation>¡No se pudo abrir el puerto %1!</translation>
+    </message>
+    <message>
+        <source>disconnect from %1,can not write data!</source>
+        <translation>¡Desconectado de %1, no se pueden escribir datos!</translation>
+    </message>
+    <message>
+        <source>disconnect from %1!</source>
+        <translation>¡Desconectado de %1!</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Guardar todo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>Sí a &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>N&amp;o a todo</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrumpir</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reinicializar</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restaurar los valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>RadarConfigTemplate0</name>
+    <message>
+        <source>The radar sensor reports its targets while this page is shown.</source>
+        <translation>El sensor de radar informa de sus objetivos mientras se muestra esta página.</translation>
+    </message>
+</context>
+<context>
+    <name>SceneHSLCtrl</name>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Tono:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturación:</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTemperatureCtrl</name>
+    <message>
+        <source>Level:</source>
+        <translation>Nivel:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatura:</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollBar</name>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDlg</name>
+    <message>
+        <source>Search Device</source>
+        <translation>Buscar dispositivos</translation>
+    </message>
+    <message>
+        <source>Add All</source>
+        <translation>Añadir todos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No devices!</source>
+        <translation>¡No hay dispositivos!</translation>
+    </message>
+    <message>
+        <source>Failed To Add Devices!</source>
+        <translation>¡No se pudieron añadir los dispositivos!</translation>
+    </message>
+    <message>
+        <source>SubnetID</source>
+        <translation>SubnetID</translation>
+    </message>
+    <message>
+        <source>DeviceID</source>
+        <translation>DeviceID</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>SortTableWidget</name>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>The tableWidget doesn&apos;t support sorting!</source>
+        <translation>¡Esta tabla no admite ordenación!</translation>
+    </message>
+</context>
+<context>
+    <name>TaskHost</name>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
+        <translation>&amp;Actualizar (borrar datos en memoria, volver a leer del dispositivo)</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCtrl</name>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
+    <name>TimeCtrlEx</name>
+    <message>
+        <source>:</source>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
     <name>VOQNodescout</name>
     <message>
         <source>Current IP</source>
         <translation>IP actual</translation>
-    </message>
-    <message>
-        <source>Not connected</source>
-        <translation>No conectado</translation>
     </message>
     <message>
         <source>Need to restart,are you sure?</source>
@@ -20,24 +1039,12 @@
         <translation>advertencia</translation>
     </message>
     <message>
-        <source>Subnet ID</source>
-        <translation>ID de subred</translation>
-    </message>
-    <message>
-        <source>Device ID</source>
-        <translation>ID de dispositivo</translation>
-    </message>
-    <message>
         <source>Model</source>
         <translation>Modelo</translation>
     </message>
     <message>
         <source>Description</source>
         <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Remark</source>
-        <translation>Comentario</translation>
     </message>
     <message>
         <source>&amp;Project</source>
@@ -244,586 +1251,13 @@
         <translation>Va a eliminar los dispositivos seleccionados, ¿está seguro?</translation>
     </message>
     <message>
-        <source>%1: not available in this version.</source>
-        <translation>%1: no disponible en esta versión.</translation>
-    </message>
-    <message>
         <source>Success!</source>
         <translation>¡Hecho!</translation>
-    </message>
-    <message>
-        <source>Project Config</source>
-        <translation>Configuración del proyecto</translation>
-    </message>
-    <message>
-        <source>Search Device</source>
-        <translation>Buscar dispositivos</translation>
-    </message>
-    <message>
-        <source>Open Project</source>
-        <translation>Abrir proyecto</translation>
-    </message>
-    <message>
-        <source>Save Project</source>
-        <translation>Guardar proyecto</translation>
-    </message>
-    <message>
-        <source>Save Project As</source>
-        <translation>Guardar proyecto como</translation>
-    </message>
-    <message>
-        <source>Close Project</source>
-        <translation>Cerrar proyecto</translation>
-    </message>
-    <message>
-        <source>Software Subnet</source>
-        <translation>Subred del programa</translation>
-    </message>
-    <message>
-        <source>Manage Device Address</source>
-        <translation>Gestionar direcciones</translation>
-    </message>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Configuración de red</translation>
-    </message>
-    <message>
-        <source>Device Backup</source>
-        <translation>Copia del dispositivo</translation>
-    </message>
-    <message>
-        <source>Device Restore</source>
-        <translation>Restaurar dispositivo</translation>
-    </message>
-    <message>
-        <source>VOQ Mesh Hub Upgrade</source>
-        <translation>Actualización de VOQ Mesh Hub</translation>
-    </message>
-    <message>
-        <source>Export Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Fuente</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
-        <source>Command Test For Developer</source>
-        <translation>Prueba de comandos</translation>
-    </message>
-    <message>
-        <source>About VOQ Configuration Software</source>
-        <translation>Acerca de VOQ Configuration Software</translation>
-    </message>
-    <message>
-        <source>Format To Factory Settings</source>
-        <translation>Restablecer valores de fábrica</translation>
-    </message>
-    <message>
-        <source>Reset Device</source>
-        <translation>Reiniciar dispositivo</translation>
-    </message>
-</context>
-<context>
-    <name>MyDialog</name>
-    <message>
-        <source>Success!</source>
-        <translation>¡Éxito!</translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
-    </message>
-</context>
-<context>
-    <name>DigitalOutputModeDiagramCtrl</name>
-    <message>
-        <source>Cool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CH1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CH2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CH3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Heat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FAN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curtain Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curtain Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CH4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curtain Close 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curtain Open 1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curtain Close 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Curtain Open 2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>G1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>G2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>G3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>H₂O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O/B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CH5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Y1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>W1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>*</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CurtainCtrl</name>
-    <message>
-        <source>0%</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DragOrvelPictureCtrl</name>
-    <message>
-        <source>warning</source>
-        <translation>advertencia</translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
-    </message>
-</context>
-<context>
-    <name>VOQNodescout</name>
-    <message>
-        <source>VOQ Configuration Software(New Project)</source>
-        <translation>VOQ Configuration Software(Nuevo proyecto)</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As</source>
         <translation>Guardar como</translation>
     </message>
-    <message>
-        <source>DB3(*.db3)</source>
-        <translation>DB3(*.db3)</translation>
-    </message>
-    <message>
-        <source>The current project will be closed,a new project will be created,do you want to save your changes to current project?</source>
-        <translation>Se cerrará el proyecto actual y se creará uno nuevo. ¿Desea guardar los cambios del proyecto actual?</translation>
-    </message>
-    <message>
-        <source>Please wait until the running task has finished!</source>
-        <translation>¡Espere a que termine la tarea en curso!</translation>
-    </message>
-    <message>
-        <source>Failed to save the current project!</source>
-        <translation>¡No se pudo guardar el proyecto actual!</translation>
-    </message>
-    <message>
-        <source>Failed to save the project!</source>
-        <translation>¡No se pudo guardar el proyecto!</translation>
-    </message>
-    <message>
-        <source>The project can not be saved onto the tool&apos;s own database!</source>
-        <translation>¡El proyecto no se puede guardar sobre la base de datos de la herramienta!</translation>
-    </message>
-    <message>
-        <source>The tool&apos;s own database can not be opened as a project!</source>
-        <translation>¡La base de datos de la herramienta no se puede abrir como proyecto!</translation>
-    </message>
-    <message>
-        <source>The project file can not be opened!</source>
-        <translation>¡No se puede abrir el archivo del proyecto!</translation>
-    </message>
-    <message>
-        <source>The file is not a project file or it is damaged!</source>
-        <translation>¡El archivo no es un archivo de proyecto o está dañado!</translation>
-    </message>
-    <message>
-        <source>The file is not a project file!</source>
-        <translation>¡El archivo no es un archivo de proyecto!</translation>
-    </message>
-    <message>
-        <source>The project file can not be read!</source>
-        <translation>¡No se puede leer el archivo del proyecto!</translation>
-    </message>
-    <message>
-        <source>Failed to load the project, the current project is kept!</source>
-        <translation>¡No se pudo cargar el proyecto; se conserva el proyecto actual!</translation>
-    </message>
-    <message>
-        <source>Failed to create a new project!</source>
-        <translation>¡No se pudo crear un proyecto nuevo!</translation>
-    </message>
-</context>
-<context>
-    <name>AirConditioner</name>
-    <message>
-        <source>Room Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AUTO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HIGH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MED</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LOW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COOL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HEAT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FAN</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TemperatureAirConditioner</name>
-    <message>
-        <source>Room Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AUTO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HIGH</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MED</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LOW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>COOL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HEAT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FAN</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FloorHeater</name>
-    <message>
-        <source>Room Temperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GeneralTemplate0</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select Devices</source>
-        <translation>Seleccionar dispositivos</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Dispositivo:</translation>
-    </message>
-    <message>
-        <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Model:</source>
-        <translation>Modelo:</translation>
-    </message>
-    <message>
-        <source>Subnet ID:</source>
-        <translation>ID de subred:</translation>
-    </message>
-    <message>
-        <source>Device ID:</source>
-        <translation>ID de dispositivo:</translation>
-    </message>
-    <message>
-        <source>Device Comment</source>
-        <translation>Comentario del dispositivo</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Comentario:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>MAC Address</source>
-        <translation>Dirección MAC</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Modify Address</source>
-        <translation>Cambiar dirección</translation>
-    </message>
-    <message>
-        <source>Please input subnet id and device id!</source>
-        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
-    </message>
-    <message>
-        <source>Get Firmware Version (Time Out)!</source>
-        <translation>¡Leer versión de firmware (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Get Comment (Time Out)!</source>
-        <translation>¡Leer comentario (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Get MAC (Time Out)!</source>
-        <translation>¡Leer MAC (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Save Comment (Time Out)!</source>
-        <translation>¡Guardar comentario (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Save Address (Time Out)!</source>
-        <translation>¡Guardar dirección (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Success!</source>
-        <translation>¡Éxito!</translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
-    </message>
-    <message>
-        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
-        <translation>&amp;Actualizar (borrar datos en memoria, volver a leer del dispositivo)</translation>
-    </message>
-</context>
-<context>
-    <name>GeneralTemplate1</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select Devices</source>
-        <translation>Seleccionar dispositivos</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Dispositivo:</translation>
-    </message>
-    <message>
-        <source>Firmware Version:</source>
-        <translation>Versión de firmware:</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Dirección</translation>
-    </message>
-    <message>
-        <source>Model:</source>
-        <translation>Modelo:</translation>
-    </message>
-    <message>
-        <source>Subnet ID:</source>
-        <translation>ID de subred:</translation>
-    </message>
-    <message>
-        <source>Device ID:</source>
-        <translation>ID de dispositivo:</translation>
-    </message>
-    <message>
-        <source>Device Comment</source>
-        <translation>Comentario del dispositivo</translation>
-    </message>
-    <message>
-        <source>Comment:</source>
-        <translation>Comentario:</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>MAC Address</source>
-        <translation>Dirección MAC</translation>
-    </message>
-    <message>
-        <source>MAC:</source>
-        <translation>MAC:</translation>
-    </message>
-    <message>
-        <source>Modify Address</source>
-        <translation>Cambiar dirección</translation>
-    </message>
-    <message>
-        <source>Please input subnet id and device id!</source>
-        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
-    </message>
-    <message>
-        <source>Get Firmware Version (Time Out)!</source>
-        <translation>¡Leer versión de firmware (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Get Comment (Time Out)!</source>
-        <translation>¡Leer comentario (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Get MAC (Time Out)!</source>
-        <translation>¡Leer MAC (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Save Comment (Time Out)!</source>
-        <translation>¡Guardar comentario (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Save Address (Time Out)!</source>
-        <translation>¡Guardar dirección (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Success!</source>
-        <translation>¡Éxito!</translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Léalos de nuevo!</translation>
-    </message>
-    <message>
-        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
-        <translation>&amp;Actualizar (borrar datos en memoria, volver a leer del dispositivo)</translation>
-    </message>
-    <message>
-        <source>Manual Programming</source>
-        <translation>Programación manual</translation>
-    </message>
-    <message>
-        <source>Enable</source>
-        <translation>Activar</translation>
-    </message>
-    <message>
-        <source>Get Manual Programming (Time Out)!</source>
-        <translation>¡Leer programación manual (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Save Manual Programming (Time Out)!</source>
-        <translation>¡Guardar programación manual (tiempo agotado)!</translation>
-    </message>
-</context>
-<context>
-    <name>VOQNodescout</name>
     <message>
         <source>Password Error</source>
         <translation>Error de contraseña</translation>
@@ -904,126 +1338,132 @@
         <source>Failed to restart the software, please restart it yourself!</source>
         <translation>No se pudo reiniciar el programa; reinícielo usted mismo.</translation>
     </message>
+    <message>
+        <source>yyyyMMddhhmmss</source>
+        <translation>yyyyMMddhhmmss</translation>
+    </message>
+    <message>
+        <source>MainWindow</source>
+        <translation>Ventana principal</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/new project.png</source>
+        <translation>:/myImages/png/new project.png</translation>
+    </message>
+    <message>
+        <source>:/myImages/icons/search.ico</source>
+        <translation>:/myImages/icons/search.ico</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/new.png</source>
+        <translation>:/myImages/png/new.png</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/open.png</source>
+        <translation>:/myImages/png/open.png</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/save.png</source>
+        <translation>:/myImages/png/save.png</translation>
+    </message>
+    <message>
+        <source>F12</source>
+        <translation>F12</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/save_as.png</source>
+        <translation>:/myImages/png/save_as.png</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/fileclose.png</source>
+        <translation>:/myImages/png/fileclose.png</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+D</source>
+        <translation>Ctrl+Shift+D</translation>
+    </message>
+    <message>
+        <source>Ctrl+D</source>
+        <translation>Ctrl+D</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>&amp;Español</source>
+        <translation>&amp;Español</translation>
+    </message>
+    <message>
+        <source>&amp;Ελληνικά</source>
+        <translation>&amp;Ελληνικά</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/help.png</source>
+        <translation>:/myImages/png/help.png</translation>
+    </message>
+    <message>
+        <source>:/myImages/icons/cancel.ico</source>
+        <translation>:/myImages/icons/cancel.ico</translation>
+    </message>
+    <message>
+        <source>:/myImages/jpg/model/unknown.jpg</source>
+        <translation>:/myImages/jpg/model/unknown.jpg</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/logo.png</source>
+        <translation>:/myImages/png/logo.png</translation>
+    </message>
+    <message>
+        <source>:/myImages/icons/logo.ico</source>
+        <translation>:/myImages/icons/logo.ico</translation>
+    </message>
+    <message>
+        <source>No network found!</source>
+        <translation>¡No se encontró ninguna red!</translation>
+    </message>
+    <message>
+        <source>:/myImages/icons/green.ico</source>
+        <translation>:/myImages/icons/green.ico</translation>
+    </message>
+    <message>
+        <source>:/myImages/icons/red.ico</source>
+        <translation>:/myImages/icons/red.ico</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/zigbee/zigbee_online.png</source>
+        <translation>:/myImages/png/zigbee/zigbee_online.png</translation>
+    </message>
+    <message>
+        <source>:/myImages/png/zigbee/zigbee_offline.png</source>
+        <translation>:/myImages/png/zigbee/zigbee_offline.png</translation>
+    </message>
+    <message>
+        <source>:/myImages/icons/ok.ico</source>
+        <translation>:/myImages/icons/ok.ico</translation>
+    </message>
+    <message>
+        <source>:/myImages/jpg/model/</source>
+        <translation>:/myImages/jpg/model/</translation>
+    </message>
 </context>
 <context>
-    <name>SearchDlg</name>
+    <name>ZigbeeGatewayDlg</name>
     <message>
-        <source>Search Device</source>
-        <translation>Buscar dispositivos</translation>
-    </message>
-    <message>
-        <source>Add All</source>
-        <translation>Añadir todos</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>No devices!</source>
-        <translation>¡No hay dispositivos!</translation>
-    </message>
-    <message>
-        <source>Failed To Add Devices!</source>
-        <translation>¡No se pudieron añadir los dispositivos!</translation>
-    </message>
-    <message>
-        <source>SubnetID</source>
-        <translation>SubnetID</translation>
-    </message>
-    <message>
-        <source>DeviceID</source>
-        <translation>DeviceID</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>Modelo</translation>
-    </message>
-    <message>
-        <source>Comment</source>
-        <translation>Comentario</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Descripción</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkConfigDlg</name>
-    <message>
-        <source>Network Configuration</source>
-        <translation>Configuración de red</translation>
-    </message>
-    <message>
-        <source>Local Network</source>
-        <translation>Red local</translation>
-    </message>
-    <message>
-        <source>Cloud Server</source>
-        <translation>Servidor en la nube</translation>
-    </message>
-    <message>
-        <source>DNS Server</source>
-        <translation>Servidor DNS</translation>
-    </message>
-    <message>
-        <source>Network</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>Server IP</source>
-        <translation>IP del servidor</translation>
-    </message>
-    <message>
-        <source>Domain Name</source>
-        <translation>Nombre de dominio</translation>
-    </message>
-    <message>
-        <source>MAC</source>
-        <translation>MAC</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>invalid server ip or domain name!</source>
-        <translation>¡IP del servidor o nombre de dominio no válidos!</translation>
-    </message>
-    <message>
-        <source>invalid domain name by router!</source>
-        <translation>¡Nombre de dominio del router no válido!</translation>
-    </message>
-    <message>
-        <source>invalid mac address!</source>
-        <translation>¡Dirección MAC no válida!</translation>
-    </message>
-    <message>
-        <source>The password must be 4 characters!</source>
-        <translation>¡La contraseña debe tener 4 caracteres!</translation>
-    </message>
-    <message>
-        <source>Failed To Save Network Configuration!</source>
-        <translation>¡No se pudo guardar la configuración de red!</translation>
-    </message>
-</context>
-<context>
-    <name>ExcelDlg</name>
-    <message>
-        <source>Export Excel</source>
-        <translation>Exportar a Excel</translation>
-    </message>
-    <message>
-        <source>Exporting...</source>
-        <translation>Exportando...</translation>
-    </message>
-    <message>
-        <source>Success!</source>
-        <translation>¡Éxito!</translation>
-    </message>
-    <message>
-        <source>Failed To Export Excel!</source>
-        <translation>¡No se pudo exportar a Excel!</translation>
+        <source>VOQ Mesh Hub Upgrade</source>
+        <translation>Actualización de VOQ Mesh Hub</translation>
     </message>
 </context>
 </TS>
