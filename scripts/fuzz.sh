@@ -36,7 +36,7 @@ unshare --net sh -c "
   ip link set lo up
   for t in $targets; do
     mkdir -p $out/corpus/\$t $out/crashes/\$t
-    ( cd $out && ../../build-fuzz/tests/fuzz/\$t -max_total_time=$seconds -print_final_stats=1 \
+    ( cd $out && VOQ_FUZZ_SEED_DIR=seeds/\$t ../../build-fuzz/tests/fuzz/\$t -max_total_time=$seconds -print_final_stats=1 \
         -artifact_prefix=crashes/\$t/ corpus/\$t seeds/\$t > \$t.log 2>&1; echo \$? > \$t.rc ) &
   done
   wait

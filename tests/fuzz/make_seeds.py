@@ -5,6 +5,7 @@ well-formed frames, requests and files made with the simulated bus's own
 codec and python's standard library."""
 
 import io
+import sqlite3
 import os
 import re
 import struct
@@ -97,6 +98,30 @@ def archives():
     return out
 
 
+def project_files(folder):
+    """Small databases the import must refuse or take: a foreign file that
+    only shares a table name, and files of the older layout."""
+    seeds = []
+    for i, script in enumerate([
+            "create table tbl_online(x);",
+            "create table tbl_Help(a); create table tbl_OnLine(Status,SubNetID,DevID,Type,Info,Model,Remark,Desc);"
+            "insert into tbl_OnLine values(1,1,20,600,'1-20','M','remark','d');"
+            "create table tbl_Network(CommunicationStyle,ServerIPAddress,DomainName,IPPORTMac,IPPORTPsw,LocalIPAddress);"
+            "insert into tbl_Network values(0,'','','','','');",
+            "create table tbl_Help(a); create table tbl_OnLine(Status,SubNetID,DevID,Type,Info,Model,Remark,Desc);"
+            "insert into tbl_OnLine values(1,999,20,600,'1-20','M','remark','d');"
+            "create table tbl_Network(CommunicationStyle,ServerIPAddress,DomainName,IPPORTMac,IPPORTPsw,LocalIPAddress);"]):
+        path = os.path.join(folder, "seed%03d" % i)
+        if os.path.exists(path):
+            os.remove(path)
+        con = sqlite3.connect(path)
+        con.executescript(script)
+        con.commit()
+        con.close()
+        seeds.append(path)
+    return seeds
+
+
 def main(out):
     for target, paths in MINED.items():
         seeds = [bytes([i % 16, 0x80 | (i % 4)]) + v for i, v in enumerate(mined(paths))]
@@ -115,6 +140,9 @@ def main(out):
         b"GET / HTTP/1.1\r\n\r\n"])
     write(out, "fuzz_hex", hex_files())
     write(out, "fuzz_archive", archives())
+    d = os.path.join(out, "fuzz_import")
+    os.makedirs(d, exist_ok=True)
+    project_files(d)
 
 
 if __name__ == "__main__":
