@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 class FuzzInput
 {
@@ -52,3 +53,26 @@ void refusalKeepsRecord(Decode decode)
     if (!decode(record) && record != before)
         std::abort();
 }
+
+// The rest of the input in a buffer of exactly its size, so that a read
+// past the received bytes is caught by the address sanitizer.
+class ExactBytes
+{
+public:
+    explicit ExactBytes(const QByteArray &bytes)
+        : m_size(bytes.size())
+        , m_buf(static_cast<uint8_t *>(std::malloc(bytes.size() ? size_t(bytes.size()) : 1)))
+    {
+        if (m_size)
+            std::memcpy(m_buf, bytes.constData(), size_t(m_size));
+    }
+    ~ExactBytes() { std::free(m_buf); }
+    ExactBytes(const ExactBytes &) = delete;
+    ExactBytes &operator=(const ExactBytes &) = delete;
+    const uint8_t *data() const { return m_buf; }
+    qint64 size() const { return m_size; }
+
+private:
+    qint64 m_size;
+    uint8_t *m_buf;
+};

@@ -27,7 +27,16 @@ MINED = {
     "fuzz_clock_records": ["generalpages/tst_gp_clockrecords.cpp"],
     "fuzz_general_records": ["generalpages/tst_gp_records.cpp"],
     "fuzz_frames": ["bus/tst_busframe.cpp"],
+    "fuzz_zigbee_records": ["zigbee/tst_zigbeerecords.cpp", "zigbee/tst_zigbeehelpers.cpp"],
+    "fuzz_radar_frames": ["radar/tst_radarframes.cpp"],
+    "fuzz_bootloader": ["kep/tst_kepbootloader.cpp"],
+    "fuzz_ota_frames": ["zigbeeota/tst_zigbeeota.cpp"],
+    "fuzz_gateway_frames": ["busdialogs/tst_gatewaydialog.cpp"],
+    "fuzz_module_records": ["channel/tst_channelrecords.cpp"],
+    "fuzz_monitor": ["controls/tst_commandtext.cpp", "monitor/tst_developer.cpp"],
 }
+# Targets that read the whole input as the bytes (no leading picker).
+PLAIN = {"fuzz_frames", "fuzz_monitor"}
 VECTOR = re.compile(r'(?:hex|h|fromHex)\(\s*((?:"[0-9a-fA-F ]*"\s*)+)\)')
 
 
@@ -127,6 +136,8 @@ def main(out):
         seeds = [bytes([i % 16, 0x80 | (i % 4)]) + v for i, v in enumerate(mined(paths))]
         if target == "fuzz_frames":
             seeds = mined(paths) + frames()
+        elif target in PLAIN:
+            seeds = mined(paths) + frames()
         write(out, target, seeds or [b"\0\0"])
     write(out, "fuzz_stream", [bytes([3]) + b"".join(frames()), bytes([0]) + frames()[0] * 3])
     write(out, "fuzz_deviceinfo", [bytes([k]) + d for k in range(5) for d in
@@ -140,6 +151,9 @@ def main(out):
         b"GET / HTTP/1.1\r\n\r\n"])
     write(out, "fuzz_hex", hex_files())
     write(out, "fuzz_archive", archives())
+    write(out, "fuzz_flash_backup", [
+        b"[Device]\r\nType=600\r\n[1]\r\nLenOfFlashData=4\r\nFlashData=1,2,3,4\r\n",
+        b"[Device]\nType=600\n[1]\nLenOfFlashData=239\nFlashData=" + b",".join(b"255" for _ in range(239)) + b"\n"])
     d = os.path.join(out, "fuzz_import")
     os.makedirs(d, exist_ok=True)
     project_files(d)
