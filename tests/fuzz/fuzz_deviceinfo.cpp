@@ -3,6 +3,7 @@
 // fuzzer's input, through the real request engine: the link answers every
 // request in process with a well-formed reply frame carrying that data, so
 // the operations' own reading of the reply is what is exercised.
+#include "FuzzDatabase.h"
 #include "FuzzInput.h"
 #include "core/Globals.h"
 #include "core/bus/BusFrame.h"
@@ -58,17 +59,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
     qInstallMessageHandler(quiet);
-    // The operations write the device's online state into the tool database:
-    // a scratch one, closed before the process ends.
-    gl_sqlite3db.setDbName(QDir::tempPath() + QStringLiteral("/voq_fuzz_deviceinfo_%1.db3")
-                               .arg(QCoreApplication::applicationPid()));
-    // Opened here, so Qt's list of connections exists before the handler
-    // below is registered and is still there when it runs.
-    gl_sqlite3db.open();
-    std::atexit([] {
-        gl_sqlite3db.close();
-        QFile::remove(gl_sqlite3db.dbName());
-    });
+    // The operations write the device's online state into the tool database.
+    useScratchDatabases("deviceinfo");
     BroadcastSocket::setTimeoutScale(0.001);
     gl_socket.setId(1, 254);
     gl_socket.initProtocol();

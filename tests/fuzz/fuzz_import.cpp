@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     QDir().mkpath(gScratch + QStringLiteral("/database"));
     gl_curPath = gScratch;
     initDatabase();
+    gl_backupSqlite3db.open();
     // The fresh tool database is itself a project file: a seed when asked for.
     const QByteArray seedDir = qgetenv("VOQ_FUZZ_SEED_DIR");
     if (!seedDir.isEmpty()) {

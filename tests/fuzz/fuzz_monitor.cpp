@@ -1,5 +1,6 @@
 // The bus monitor's description of any datagram, whatever its length byte
 // announces.
+#include "FuzzDatabase.h"
 #include "FuzzInput.h"
 #include "controls/BusMonitorDecoder.h"
 
@@ -8,6 +9,8 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
+    // The descriptions look up the device catalogue and the vocabulary.
+    useScratchDatabases("monitor");
     return 0;
 }
 
