@@ -27,6 +27,12 @@ MyDialog::~MyDialog()
     // The page's own disableDlgCtrl is gone by now: the base version
     // re-enables the controls.
     stopWorker(true);
+    // The derived window is gone by now: signals its children still emit
+    // while the base hides and deletes them (a focused field losing the
+    // focus, a list losing its selection) must not reach its slots.
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        QObject::disconnect(child, nullptr, this, nullptr);
 }
 
 void MyDialog::threadWork()

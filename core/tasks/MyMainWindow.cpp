@@ -19,6 +19,12 @@ MyMainWindow::MyMainWindow(QWidget *parent)
 MyMainWindow::~MyMainWindow()
 {
     stopWorker(true);
+    // The derived window is gone by now: signals its children still emit
+    // while the base hides and deletes them (a focused field losing the
+    // focus, a list losing its selection) must not reach its slots.
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        QObject::disconnect(child, nullptr, this, nullptr);
 }
 
 void MyMainWindow::threadWork()
