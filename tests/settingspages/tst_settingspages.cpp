@@ -572,6 +572,7 @@ void TestSettingsPages::writeDomainMode()
     ProjectPlatform window;
     PageSettingNetwork *page = enteredNetworkPage(window);
     Messages messages;
+    voqtest::LogCapture log;
     const QString domain = QStringLiteral("a234567890b234567890c234567890d234567890e2345678");   // 48
     page->subnetEdit()->setText("1");
     page->deviceEdit()->setText("250");
@@ -594,7 +595,8 @@ void TestSettingsPages::writeDomainMode()
                  "from tbl_project_network"),
              QStringLiteral("1|250|k9x2|") + domain + QStringLiteral("|2|10.9.9.9|") + domain);
     QCOMPARE(window.currentPage()->getId(), QStringLiteral("Setting"));
-    // No password in the log of the run.
+    // The password shows nowhere but in its field.
+    QVERIFY(!log.contains(QStringLiteral("k9x2")));
 }
 
 void TestSettingsPages::writeAfterReadSendsThePortRead()
