@@ -172,11 +172,13 @@ void PageSettingNetwork::buildForm()
         return box;
     };
 
-    QGridLayout *head = SettingsPageParts::grid();
-    head->addWidget(title, 0, 0);
-    head->addWidget(m_search, 0, 1, Qt::AlignRight);
-    head->addWidget(m_save, 0, 2, Qt::AlignRight);
-    head->setColumnStretch(0, 1);
+    // Title, then the search icon and "Save" at the right edge.
+    auto *head = new QHBoxLayout;
+    head->setSpacing(20);
+    head->addWidget(title);
+    head->addStretch(1);
+    head->addWidget(m_search);
+    head->addWidget(m_save);
 
     QGridLayout *ids = SettingsPageParts::grid();
     ids->addWidget(new QtMaterialLabel(tr("Subnet ID"), this), 0, 0);
