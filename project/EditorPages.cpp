@@ -3,6 +3,10 @@
 #include "EditorPageIds.h"
 #include "PageSetting.h"
 #include "PageSettingAbout.h"
+#include "PageSettingChangeDeviceAddress.h"
+#include "PageSettingNetwork.h"
+#include "PageSettingProjectInformation.h"
+#include "PageSettingPublicScene.h"
 #include "ProjectDialog.h"
 
 #include <QCoreApplication>
@@ -44,11 +48,11 @@ const QVector<EditorPageKind> &editorPageKinds()
     static const QVector<EditorPageKind> kinds = {
         {Setting, "PageSetting", make<PageSetting>},
         {ProjectSetting, "PageSettingProject", nullptr},
-        {ProjectInformation, "PageSettingProjectInformation", nullptr},
+        {ProjectInformation, "PageSettingProjectInformation", make<PageSettingProjectInformation>},
         {RoomsManager, "PageSettingRoomManager", nullptr},
-        {PublicScene, "PageSettingPublicScene", nullptr},
-        {DeviceAddress, "PageSettingChangeDeviceAddress", nullptr},
-        {NetworkSetting, "PageSettingNetwork", nullptr},
+        {PublicScene, "PageSettingPublicScene", make<PageSettingPublicScene>},
+        {DeviceAddress, "PageSettingChangeDeviceAddress", make<PageSettingChangeDeviceAddress>},
+        {NetworkSetting, "PageSettingNetwork", make<PageSettingNetwork>},
         {HomepageSetting, "PageSettingHomepage", nullptr},
         {About, "PageSettingAbout", make<PageSettingAbout>},
         {EditRoom, "PageRoomManagerEdit", nullptr},

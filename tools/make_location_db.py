@@ -15,6 +15,12 @@ import zoneinfo
 
 ZONEINFO = "/usr/share/zoneinfo"
 
+# Places the time-zone tables do not name but the tool relies on: the city
+# a new app project starts with.
+EXTRA = [
+    ("Afghanistan", "Achin", 34.13, 70.70, 4.5),
+]
+
 
 def parse_coord(text):
     m = re.fullmatch(r"([+-]\d{4,7})([+-]\d{5,8})", text)
@@ -62,6 +68,8 @@ def main(out):
             lat, lon = parse_coord(coord)
             city = zone.split("/")[-1].replace("_", " ")
             rows.append((countries.get(code, code), city, lat, lon, standard_offset(zone)))
+    known = {(r[0], r[1]) for r in rows}
+    rows.extend(r for r in EXTRA if (r[0], r[1]) not in known)
     rows.sort(key=lambda r: (r[0], r[1]))
     tmp = out + ".tmp"
     if os.path.exists(tmp):
