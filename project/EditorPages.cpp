@@ -3,6 +3,7 @@
 #include "EditorPageIds.h"
 #include "PageSetting.h"
 #include "PageSettingAbout.h"
+#include "PageSettingProject.h"
 #include "ProjectDialog.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ const QVector<EditorPageKind> &editorPageKinds()
     using namespace EditorPage;
     static const QVector<EditorPageKind> kinds = {
         {Setting, "PageSetting", make<PageSetting>},
-        {ProjectSetting, "PageSettingProject", nullptr},
+        {ProjectSetting, "PageSettingProject", make<PageSettingProject>},
         {ProjectInformation, "PageSettingProjectInformation", nullptr},
         {RoomsManager, "PageSettingRoomManager", nullptr},
         {PublicScene, "PageSettingPublicScene", nullptr},
