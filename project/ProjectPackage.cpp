@@ -40,7 +40,7 @@ QStringList packageFolders(const QString &folder)
 struct Placement {
     QString packageName;
     QString name;
-    QString staged; // a hidden folder in the app-project folder
+    QString staged; // the copy waiting in the work folder
 };
 
 void removeStaged(const QList<Placement> &placements)
@@ -127,14 +127,13 @@ bool install(const QString &packagePath, QStringList *installed)
             removeStaged(placements);
             return false;
         }
-        QTemporaryDir staged(appProjectFolder() + QStringLiteral("/.install-XXXXXX"));
-        if (!staged.isValid()) {
+        // Staged beside the unpacked package, under the name it will have.
+        p.staged = work.path() + QStringLiteral("/stage-%1/").arg(i) + p.name;
+        placements << p;
+        if (!QDir().mkpath(QFileInfo(p.staged).absolutePath())) {
             removeStaged(placements);
             return false;
         }
-        staged.setAutoRemove(false);
-        p.staged = staged.path();
-        placements << p;
         const QString source = unpacked + QLatin1Char('/') + p.packageName;
         bool ok = copyDirToPath(source, p.staged, true);
         const QString oldDb = p.staged + QLatin1Char('/') + p.packageName + QStringLiteral(".db3");

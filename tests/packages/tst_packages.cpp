@@ -252,6 +252,7 @@ private slots:
     void receiverRefusesUnsafePackage();
     void sendToAnnouncingDevice();
     void exportTickedProjects();
+    void screenshots();
 
 private:
     voqtest::BusSim m_sim;
@@ -445,8 +446,8 @@ void TestPackages::uploadToServer()
     python(QStringLiteral("import sys, zipfile\nzipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])\n"),
            {stored, voqtest::appDir() + "/posted"});
     QCOMPARE(voqtest::sqliteCli(voqtest::appDir() + "/posted/Home/Home.db3",
-                                "select count(*) from sqlite_master where type='table' and name not like 'sqlite_%'"),
-             QStringLiteral("46"));
+                                "select v || '|' || (select count(*) from tbl_Light) from marker"),
+             QStringLiteral("tool:Home|0"));
 
     QVERIFY(!dlg.isUploading);
     QCOMPARE(dlg.codeLabel()->text(), QStringLiteral("Code:123456"));
@@ -772,6 +773,33 @@ void TestPackages::exportTickedProjects()
     QCOMPARE(info.last().first().toString(), QStringLiteral("Success!"));
     QCOMPARE(page.items().size(), 5);
     QCOMPARE(listedProjects(), QStringLiteral("Home:7.2,Villa:7.2,Flat:7.2,Home_1:7.2,Villa_1:7.2"));
+}
+
+// Pictures of the two dialogs for a look by eye (run under Xvfb with
+// VOQ_PACKAGES_SCREENSHOT_DIR set).
+void TestPackages::screenshots()
+{
+    const QString dir = qEnvironmentVariable("VOQ_PACKAGES_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VOQ_PACKAGES_SCREENSHOT_DIR names no folder");
+    setConfig("project", "upload_code", "123456");
+    setConfig("project", "upload_time", "2026-12-18 01:00:00");
+    ProjectUploadDlg upload;
+    upload.initDlgCtrl();
+    upload.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&upload));
+    QTest::qWait(300);
+    QVERIFY(upload.grab().save(dir + "/upload.png"));
+    upload.pushButtonSendToOtherDevice_clicked();
+    QTest::qWait(300);
+    QVERIFY(upload.grab().save(dir + "/upload-device.png"));
+    ProjectDownloadDlg download;
+    download.codeEdit()->setText("0042");
+    download.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&download));
+    emit download.signalsInformation("Receive the data successfully.");
+    QTest::qWait(300);
+    QVERIFY(download.grab().save(dir + "/download.png"));
 }
 
 QTEST_MAIN(TestPackages)
