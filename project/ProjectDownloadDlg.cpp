@@ -1,26 +1,20 @@
 #include "ProjectDownloadDlg.h"
 
 #include "ProjectPackage.h"
-#include "RoundedPanel.h"
 
 #include "core/Globals.h"
 #include "core/bus/DeviceInfo.h"
 #include "core/services/HttpServer.h"
 #include "platform/Material.h"
 #include "platform/QtMaterialFlatButton.h"
-#include "platform/QtMaterialIconButton.h"
 #include "platform/QtMaterialLabel.h"
 #include "platform/QtMaterialLineEdit.h"
 
 #include <QFile>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHostAddress>
-#include <QPixmap>
 #include <QSaveFile>
 
 namespace {
-constexpr int kButtonPreset = 7;
 // Transfer codes of the device path have four digits.
 constexpr qint64 kDeviceCodeLimit = 10000;
 quint16 s_receiverPort = HttpServer::DefaultPort;
@@ -32,48 +26,20 @@ void ProjectDownloadDlg::setReceiverPort(quint16 port)
 }
 
 ProjectDownloadDlg::ProjectDownloadDlg(QWidget *parent)
-    : ProjectDialog(parent)
+    : PackageTransferDlg("ProjectDownloadDlg", tr("Project Download"),
+                         QStringLiteral(":/myImages/png/project/icon-projectsettings-download.png"),
+                         tr("Enter the code from sending device"), tr("Download Server"), tr("Download Device"),
+                         parent)
 {
-    setUpForm("ProjectDownloadDlg");
-    RoundedPanel::makeFrameless(this);
-    setWindowTitle(tr("Project Download"));
-    setMinimumWidth(480);
-
-    m_percent = new QtMaterialLabel(QString(), Material::Overline, this);
-    m_close = RoundedPanel::closeButton(this);
-    m_picture = new QtMaterialLabel(this);
-    m_picture->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/icon-projectsettings-download.png"))
-                             .scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    m_instruction = new QtMaterialLabel(tr("Enter the code from sending device"), this);
     m_codeEdit = new QtMaterialLineEdit(this);
     m_codeEdit->setAlignment(Qt::AlignCenter);
-    m_server = new QtMaterialFlatButton(tr("Download Server"), kButtonPreset, this);
-    m_server->setBackgroundColor(QColor(227, 81, 81));
-    m_device = new QtMaterialFlatButton(tr("Download Device"), kButtonPreset, this);
-
-    auto *top = new QGridLayout;
-    top->addWidget(m_percent, 0, 0, Qt::AlignLeft);
-    top->addWidget(m_close, 0, 1, Qt::AlignRight | Qt::AlignTop);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(20);
-    buttons->addWidget(m_server);
-    buttons->addWidget(m_device);
-
-    auto *layout = new QGridLayout(this);
-    layout->setSpacing(20);
-    layout->addLayout(top, 0, 0);
-    layout->addWidget(m_picture, 1, 0, Qt::AlignCenter);
-    layout->addWidget(m_instruction, 2, 0, Qt::AlignCenter);
-    layout->addWidget(m_codeEdit, 3, 0);
-    layout->addLayout(buttons, 4, 0);
-    layout->setRowStretch(5, 1);
+    placeContent(m_codeEdit);
 
     m_timer.setInterval(ProjectPackage::kAnnouncementIntervalMs);
-    connect(&m_client, &HttpClient::signalsReplyPercent, this, &ProjectDownloadDlg::slotsReplyPercent);
+    connect(&m_client, &HttpClient::signalsReplyPercent, this, &PackageTransferDlg::slotsReplyPercent);
     connect(&m_client, &HttpClient::signalsReplyFinished, this, &ProjectDownloadDlg::slotsDownloadServer);
     connect(&m_client, &HttpClient::signalsReplyErrorString, this, &ProjectDownloadDlg::slotsReplyErrorString);
     connect(&m_timer, &QTimer::timeout, this, &ProjectDownloadDlg::slotsDownloadDB);
-    connect(m_close, &QAbstractButton::clicked, this, &QWidget::close);
     connect(m_server, &QAbstractButton::clicked, this, &ProjectDownloadDlg::pushButtonDownloadServer_clicked);
     connect(m_device, &QAbstractButton::clicked, this, &ProjectDownloadDlg::pushButtonDownloadDevice_clicked);
 }
@@ -152,7 +118,7 @@ void ProjectDownloadDlg::pushButtonDownloadDevice_clicked()
     // when it is complete; a failed write ends the transfer.
     receiver->setOutputFile(zipFile);
     m_receiver = receiver;
-    connect(receiver, &HttpServer::signalsReplyPercent, this, &ProjectDownloadDlg::slotsReplyPercent);
+    connect(receiver, &HttpServer::signalsReplyPercent, this, &PackageTransferDlg::slotsReplyPercent);
     connect(receiver, &HttpServer::signalsReplyFinished, this, &ProjectDownloadDlg::slotsReplyFinished);
     connect(receiver, &HttpServer::signalsReplyErrorString, this, &ProjectDownloadDlg::slotsReplyErrorString);
     isDownloading = true;
@@ -177,10 +143,6 @@ void ProjectDownloadDlg::slotsDownloadServer(QByteArray body)
     slotsReplyFinished();
 }
 
-void ProjectDownloadDlg::slotsReplyPercent(int percent)
-{
-    m_percent->setText(QString::asprintf("%d%%", percent));
-}
 
 void ProjectDownloadDlg::slotsReplyErrorString(QString error)
 {
@@ -205,10 +167,4 @@ void ProjectDownloadDlg::slotsReplyFinished()
     } else {
         emit signalsInformation(tr("The receiving database is invalid."));
     }
-}
-
-void ProjectDownloadDlg::paintEvent(QPaintEvent *event)
-{
-    RoundedPanel::paint(this, RoundedPanel::panel());
-    ProjectDialog::paintEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProjectDialog.h"
+#include "PackageTransferDlg.h"
 
 #include "core/services/HttpClient.h"
 #include "core/services/HttpServer.h"
@@ -8,9 +8,6 @@
 #include <QPointer>
 #include <QTimer>
 
-class QtMaterialFlatButton;
-class QtMaterialIconButton;
-class QtMaterialLabel;
 class QtMaterialLineEdit;
 
 // Brings a package of projects into this installation: fetched from the
@@ -18,7 +15,7 @@ class QtMaterialLineEdit;
 // which hears this tool announce the typed transfer code on the bus every
 // second and posts its package to the receiver started here. The package
 // is then installed (ProjectPackage::install).
-class ProjectDownloadDlg : public ProjectDialog
+class ProjectDownloadDlg : public PackageTransferDlg
 {
     Q_OBJECT
 public:
@@ -36,23 +33,16 @@ public:
     static void setReceiverPort(quint16 port);
 
     QtMaterialLineEdit *codeEdit() const { return m_codeEdit; }
-    QtMaterialLabel *percentLabel() const { return m_percent; }
-    QtMaterialFlatButton *serverButton() const { return m_server; }
-    QtMaterialFlatButton *deviceButton() const { return m_device; }
     HttpServer *receiver() const { return m_receiver; }
     QTimer &announcementTimer() { return m_timer; }
 
 public slots:
     void pushButtonDownloadServer_clicked();
     void pushButtonDownloadDevice_clicked();
-    void slotsReplyPercent(int percent);
     void slotsDownloadServer(QByteArray body);
     void slotsDownloadDB();
     void slotsReplyFinished();
     void slotsReplyErrorString(QString error);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     // The code checks; device adds the four-digit limit.
@@ -63,11 +53,5 @@ private:
     QTimer m_timer;
     QPointer<HttpServer> m_receiver;
 
-    QtMaterialLabel *m_percent = nullptr;
-    QtMaterialIconButton *m_close = nullptr;
-    QtMaterialLabel *m_picture = nullptr;
-    QtMaterialLabel *m_instruction = nullptr;
     QtMaterialLineEdit *m_codeEdit = nullptr;
-    QtMaterialFlatButton *m_server = nullptr;
-    QtMaterialFlatButton *m_device = nullptr;
 };

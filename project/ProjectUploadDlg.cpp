@@ -1,24 +1,18 @@
 #include "ProjectUploadDlg.h"
 
-#include "RoundedPanel.h"
-
 #include "core/Config.h"
 #include "core/bus/FrameAcceptor.h"
 #include "core/tasks/Clock.h"
 #include "core/tasks/Prompts.h"
 #include "platform/Material.h"
 #include "platform/QtMaterialFlatButton.h"
-#include "platform/QtMaterialIconButton.h"
 #include "platform/QtMaterialLabel.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QPixmap>
 
 namespace {
-constexpr int kButtonPreset = 7;
 constexpr int kUploadDeviceType = 2;
 const char kGroup[] = "project";
 const char kCodeKey[] = "upload_code";
@@ -26,56 +20,27 @@ const char kTimeKey[] = "upload_time";
 } // namespace
 
 ProjectUploadDlg::ProjectUploadDlg(QWidget *parent)
-    : ProjectDialog(parent)
+    : PackageTransferDlg("ProjectUploadDlg", tr("Project Upload"),
+                         QStringLiteral(":/myImages/png/project/icon-projectsettings-upload.png"),
+                         tr("Please select upload method"), tr("Send To Server"), tr("Send To Other Device"), parent)
 {
-    setUpForm("ProjectUploadDlg");
-    RoundedPanel::makeFrameless(this);
-    setWindowTitle(tr("Project Upload"));
-    setMinimumWidth(480);
-
-    m_percent = new QtMaterialLabel(QString(), Material::Overline, this);
-    m_close = RoundedPanel::closeButton(this);
-    m_picture = new QtMaterialLabel(this);
-    m_picture->setPixmap(QPixmap(QStringLiteral(":/myImages/png/project/icon-projectsettings-upload.png"))
-                             .scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    m_instruction = new QtMaterialLabel(tr("Please select upload method"), this);
     m_code = new QtMaterialLabel(tr("Code:"), Material::Overline, this);
+    m_code->setTextFormat(Qt::PlainText);
     m_transferCode = new QtMaterialLabel(QString(), Material::H1, this);
     m_transferCode->setColor(QColor(0, 255, 0));
     m_transferCode->setTextFormat(Qt::PlainText);
     m_transferCode->hide();
     m_time = new QtMaterialLabel(QString(), Material::Overline, this);
-    m_server = new QtMaterialFlatButton(tr("Send To Server"), kButtonPreset, this);
-    m_server->setBackgroundColor(QColor(227, 81, 81));
-    m_device = new QtMaterialFlatButton(tr("Send To Other Device"), kButtonPreset, this);
-    m_code->setTextFormat(Qt::PlainText);
-
-    auto *top = new QGridLayout;
-    top->addWidget(m_percent, 0, 0, Qt::AlignLeft);
-    top->addWidget(m_close, 0, 1, Qt::AlignRight | Qt::AlignTop);
     auto *code = new QGridLayout;
     code->setSpacing(20);
     code->addWidget(m_code, 0, 0, Qt::AlignLeft);
     code->addWidget(m_transferCode, 0, 0, Qt::AlignCenter);
     code->addWidget(m_time, 1, 0, Qt::AlignLeft);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(20);
-    buttons->addWidget(m_server);
-    buttons->addWidget(m_device);
+    placeContent(code);
 
-    auto *layout = new QGridLayout(this);
-    layout->setSpacing(20);
-    layout->addLayout(top, 0, 0);
-    layout->addWidget(m_picture, 1, 0, Qt::AlignCenter);
-    layout->addWidget(m_instruction, 2, 0, Qt::AlignCenter);
-    layout->addLayout(code, 3, 0);
-    layout->addLayout(buttons, 4, 0);
-    layout->setRowStretch(5, 1);
-
-    connect(&m_client, &HttpClient::signalsReplyPercent, this, &ProjectUploadDlg::slotsReplyPercent);
+    connect(&m_client, &HttpClient::signalsReplyPercent, this, &PackageTransferDlg::slotsReplyPercent);
     connect(&m_client, &HttpClient::signalsReplyFinished, this, &ProjectUploadDlg::slotsReplyFinished);
     connect(&m_client, &HttpClient::signalsReplyErrorString, this, &ProjectUploadDlg::slotsReplyErrorString);
-    connect(m_close, &QAbstractButton::clicked, this, &QWidget::close);
     connect(m_server, &QAbstractButton::clicked, this, &ProjectUploadDlg::pushButtonSendToServer_clicked);
     connect(m_device, &QAbstractButton::clicked, this, &ProjectUploadDlg::pushButtonSendToOtherDevice_clicked);
 
@@ -156,10 +121,6 @@ void ProjectUploadDlg::slotsReplyErrorString(QString error)
     emit signalsInformation(error);
 }
 
-void ProjectUploadDlg::slotsReplyPercent(int percent)
-{
-    m_percent->setText(QString::asprintf("%d%%", percent));
-}
 
 void ProjectUploadDlg::pushButtonSendToOtherDevice_clicked()
 {
@@ -209,10 +170,4 @@ void ProjectUploadDlg::announcementHeard(const AcceptedFrame &frame)
         return;
     m_percent->clear();
     send(QStringLiteral("http://%1:%2").arg(address).arg(port));
-}
-
-void ProjectUploadDlg::paintEvent(QPaintEvent *event)
-{
-    RoundedPanel::paint(this, RoundedPanel::panel());
-    ProjectDialog::paintEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProjectDialog.h"
+#include "PackageTransferDlg.h"
 #include "ProjectPackage.h"
 
 #include "core/services/HttpClient.h"
@@ -8,14 +8,12 @@
 #include <QStringList>
 
 class AcceptedFrame;
-class QtMaterialFlatButton;
-class QtMaterialIconButton;
 class QtMaterialLabel;
 
 // Sends a package of projects to the project server (which answers with a
 // download code) or straight to another tool that announces itself on the
 // bus with the transfer code this dialog shows.
-class ProjectUploadDlg : public ProjectDialog
+class ProjectUploadDlg : public PackageTransferDlg
 {
     Q_OBJECT
 public:
@@ -30,23 +28,15 @@ public:
     // Shows the last server upload's code and time.
     void initDlgCtrl();
 
-    QtMaterialFlatButton *serverButton() const { return m_server; }
-    QtMaterialFlatButton *deviceButton() const { return m_device; }
     QtMaterialLabel *codeLabel() const { return m_code; }
     QtMaterialLabel *transferCodeLabel() const { return m_transferCode; }
     QtMaterialLabel *timeLabel() const { return m_time; }
-    QtMaterialLabel *percentLabel() const { return m_percent; }
-    QtMaterialLabel *instructionLabel() const { return m_instruction; }
 
 public slots:
     void pushButtonSendToServer_clicked();
     void pushButtonSendToOtherDevice_clicked();
-    void slotsReplyPercent(int percent);
     void slotsReplyFinished(QByteArray body);
     void slotsReplyErrorString(QString error);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void announcementHeard(const AcceptedFrame &frame);
@@ -57,13 +47,7 @@ private:
     ProjectPackage::ServedReceivers m_served;
     bool m_asking = false;
 
-    QtMaterialLabel *m_percent = nullptr;
-    QtMaterialIconButton *m_close = nullptr;
-    QtMaterialLabel *m_picture = nullptr;
-    QtMaterialLabel *m_instruction = nullptr;
     QtMaterialLabel *m_code = nullptr;
     QtMaterialLabel *m_transferCode = nullptr;
     QtMaterialLabel *m_time = nullptr;
-    QtMaterialFlatButton *m_server = nullptr;
-    QtMaterialFlatButton *m_device = nullptr;
 };
