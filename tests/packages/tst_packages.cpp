@@ -19,6 +19,8 @@
 #include "platform/QtMaterialLineEdit.h"
 #include "project/AppProjectDatabase.h"
 #include "project/PageSettingProject.h"
+#include "project/ProjectAddDlg.h"
+#include "project/VOQMessageBox.h"
 #include "project/ProjectDownloadDlg.h"
 #include "project/ProjectForApp.h"
 #include "project/ProjectPackage.h"
@@ -206,6 +208,21 @@ public:
         return answer;
     }
     QString getOpenFileName(QWidget *, const QString &, const QString &, const QString &) override { return openFile; }
+    // Dialogs: the add dialog gets addName typed and Add pressed; a message
+    // box is answered with boxAccepts.
+    QString addName;
+    bool boxAccepts = false;
+    int exec(QDialog *dialog) override
+    {
+        if (auto *add = qobject_cast<ProjectAddDlg *>(dialog)) {
+            add->nameEdit()->setText(addName);
+            add->pushButtonAdd_clicked();
+            return add->result();
+        }
+        if (qobject_cast<VOQMessageBox *>(dialog))
+            return boxAccepts ? QDialog::Accepted : QDialog::Rejected;
+        return QDialog::Rejected;
+    }
     QString getSaveFileName(QWidget *, const QString &, const QString &dir, const QString &) override
     {
         saveProposed = dir;
@@ -252,6 +269,7 @@ private slots:
     void receiverRefusesUnsafePackage();
     void sendToAnnouncingDevice();
     void exportTickedProjects();
+    void addAndDeleteProject();
     void screenshots();
 
 private:
@@ -773,6 +791,44 @@ void TestPackages::exportTickedProjects()
     QCOMPARE(info.last().first().toString(), QStringLiteral("Success!"));
     QCOMPARE(page.items().size(), 5);
     QCOMPARE(listedProjects(), QStringLiteral("Home:7.2,Villa:7.2,Flat:7.2,Home_1:7.2,Villa_1:7.2"));
+}
+
+void TestPackages::addAndDeleteProject()
+{
+    resetProjects({"Home"});
+    setCurrentProject("Home");
+    // A folder left from earlier is emptied before the new database.
+    QVERIFY(markerDb(projectDb("Villa"), "stale"));
+    Answers answers;
+    answers.addName = "Villa";
+    PageSettingProject page("Project Setting", "Project Setting");
+    page.updatelist();
+    page.pushButtonAddProject_clicked();
+    QCOMPARE(page.items().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!page.threadRunning(), 30000);
+    QCOMPARE(listedProjects(), QStringLiteral("Home:7.2,Villa:7.2"));
+    QCOMPARE(voqtest::sqliteCli(projectDb("Villa"), "select count(*) from sqlite_master where name='marker'"),
+             QStringLiteral("0"));
+    QCOMPARE(voqtest::sqliteCli(projectDb("Villa"), "select count(*) from sqlite_master where type='table' and name not like 'sqlite_%'"),
+             QStringLiteral("46"));
+
+    // Cancel keeps the project; Ok removes it and its folder.
+    answers.boxAccepts = false;
+    page.slotsProjectDelete("Villa");
+    QCOMPARE(listedProjects(), QStringLiteral("Home:7.2,Villa:7.2"));
+    QVERIFY(QFile::exists(projectDb("Villa")));
+    answers.boxAccepts = true;
+    page.slotsProjectDelete("Villa");
+    QCOMPARE(listedProjects(), QStringLiteral("Home:7.2"));
+    QCOMPARE(projectDirs(), QStringList{"Home"});
+    QCOMPARE(page.items().size(), 1);
+
+    // A tile opens the information page of its project.
+    QSignalSpy pages(&gl_socket, &BroadcastSocket::signalsPageIdChanged);
+    page.slotsProjectEdit("Home");
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages.first().at(0).toString(), QStringLiteral("Project Information"));
+    QCOMPARE(pages.first().at(2).toString(), QStringLiteral("Home"));
 }
 
 // Pictures of the two dialogs for a look by eye (run under Xvfb with
