@@ -7,6 +7,7 @@
 // sqlite3 shell, settings with configparser; expected values are written
 // out here.
 #include "BusSim.h"
+#include "appproject/AppProjectFixtures.h"
 #include "TestApp.h"
 #include "net/HttpStandIn.h"
 
@@ -38,14 +39,7 @@
 
 namespace {
 
-QString python(const QString &script, const QStringList &args = {})
-{
-    QString out;
-    QString err;
-    if (!voqtest::runPython(script, args, &out, &err))
-        return QStringLiteral("<python failed> ") + err;
-    return out.trimmed();
-}
+using appprojecttest::python;
 
 QString projectFolder()
 {
