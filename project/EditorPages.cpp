@@ -5,6 +5,7 @@
 #include "PageSettingAbout.h"
 #include "PageSettingChangeDeviceAddress.h"
 #include "PageSettingNetwork.h"
+#include "PageSettingProject.h"
 #include "PageSettingProjectInformation.h"
 #include "PageSettingPublicScene.h"
 #include "ProjectDialog.h"
@@ -47,7 +48,7 @@ const QVector<EditorPageKind> &editorPageKinds()
     using namespace EditorPage;
     static const QVector<EditorPageKind> kinds = {
         {Setting, "PageSetting", make<PageSetting>},
-        {ProjectSetting, "PageSettingProject", nullptr},
+        {ProjectSetting, "PageSettingProject", make<PageSettingProject>},
         {ProjectInformation, "PageSettingProjectInformation", make<PageSettingProjectInformation>},
         {RoomsManager, "PageSettingRoomManager", nullptr},
         {PublicScene, "PageSettingPublicScene", make<PageSettingPublicScene>},
