@@ -716,6 +716,12 @@ void TestZigbeeActions::powerOnFlagByFirmware()
         auto *sub = qobject_cast<ZigbeeSubDeviceDlg *>(d);
         flag = sub->powerOnStatus;
         visible = !sub->powerOnGroup()->isHidden();
+        const QString shot = qEnvironmentVariable("VOQ_ZIGBEE_SUBDEVICE_SCREENSHOT");
+        if (!shot.isEmpty() && flag) {
+            sub->show();
+            QTest::qWait(300);
+            QVERIFY(sub->grab().save(shot));
+        }
     };
     page->tableItemDoubleClicked(classIndex, page->table(classIndex)->item(0, 0));
     QCOMPARE(flag, shown);
@@ -860,6 +866,12 @@ void TestZigbeeActions::kepDoubleClick()
         dlg->pushButtonOk_clicked();
         waitIdle(dlg);
         QVERIFY(dlg->addressChanged);
+        const QString shot = qEnvironmentVariable("VOQ_ZIGBEE_CONFLICT_SCREENSHOT");
+        if (!shot.isEmpty()) {
+            dlg->show();
+            QTest::qWait(300);
+            QVERIFY(dlg->grab().save(shot));
+        }
     };
     ThreadTableWidget *t = page->table(ZigbeeClassIndex::KEP);
     QCOMPARE(t->rowCount(), 2);
