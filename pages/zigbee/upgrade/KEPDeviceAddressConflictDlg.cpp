@@ -1,5 +1,7 @@
 #include "KEPDeviceAddressConflictDlg.h"
 
+#include "KEPAddressEdit.h"
+
 #include "core/bus/BroadcastSocket.h"
 #include "core/bus/BusTimeouts.h"
 #include "core/Globals.h"
@@ -70,22 +72,14 @@ void KEPDeviceAddressConflictDlg::initDlgCtrl()
     m_save->setEnabled(online);
 }
 
-// Both edits: a number above 255 becomes 255 while typing.
 void KEPDeviceAddressConflictDlg::textChanged(const QString &text)
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (edit && ok && value > 255)
-        edit->setText(QStringLiteral("255"));
+    KEPAddressEdit::capTyped(sender(), text);
 }
 
-// Both edits: left empty means 0.
 void KEPDeviceAddressConflictDlg::editingFinished()
 {
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (edit && edit->text().isEmpty())
-        edit->setText(QStringLiteral("0"));
+    KEPAddressEdit::zeroWhenLeftEmpty(sender());
 }
 
 void KEPDeviceAddressConflictDlg::pushButtonOk_clicked()
