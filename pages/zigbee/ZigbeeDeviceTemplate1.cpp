@@ -21,8 +21,15 @@
 #include "database/vocabulary/ReferenceLookups.h"
 #include "dialogs/VOQChannelLinkingDlg.h"
 #include "dialogs/VOQDisbindNetworkDlg.h"
+#include "dialogs/ZigbeeSubDeviceDlg.h"
+#include "upgrade/KEPDeviceAddressConflictDlg.h"
+#include "upgrade/KEPUpgradeDlg.h"
+#include "upgrade/OTAUpgradeDlg.h"
 
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QMenu>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +39,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -158,6 +166,76 @@ const ProjectRows kProjectRows[] = {
      "delete from tbl_project_air_conditioner where subnet_id=? and device_id=? and channel=? and air_conditioner_no<=1"},
 };
 
+// The entries of the class tables' menus; which class offers which.
+enum class MenuClasses { All, AllByRecordNo, SecurityAndEnvironment, AllButKep, KepOnly };
+struct TableMenuRow {
+    const char *text;
+    void (ZigbeeDeviceTemplate1::*slot)();
+    MenuClasses classes;
+};
+const TableMenuRow kTableMenu[] = {
+    {QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "&Delete Selected Devices By Address"),
+     &ZigbeeDeviceTemplate1::onDeleteSelectedByAddress, MenuClasses::All},
+    {QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "&Delete Selected Devices By Record NO"),
+     &ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO, MenuClasses::AllByRecordNo},
+    {QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "&Refresh Device Battery Info"),
+     &ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo, MenuClasses::SecurityAndEnvironment},
+    {QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "&OTA Upgrade"), &ZigbeeDeviceTemplate1::onOtaUpgrade,
+     MenuClasses::AllButKep},
+    {QT_TRANSLATE_NOOP("ZigbeeDeviceTemplate1", "&KEP Upgrade"), &ZigbeeDeviceTemplate1::onKepUpgrade,
+     MenuClasses::KepOnly},
+};
+
+// The settings dialog of a sub-device, by class and type code (a row
+// without types matches every type of the class; the first row that
+// matches wins). A row without a maker opens nothing.
+enum class UsedNumbers { Channel, Zone, AC, Key, Environment };
+enum class TakeBack { Whole, NumberAndComment, NumberReverseAndComment };
+using DialogMaker = ZigbeeSubDeviceDlg *(*)(QWidget *);
+template<typename Dlg> ZigbeeSubDeviceDlg *makeDialog(QWidget *parent) { return new Dlg(parent); }
+struct SubDeviceDialog {
+    int classIndex;
+    int types[6];   // zero-filled; none: every type
+    DialogMaker make;
+    UsedNumbers used;
+    bool powerOn;
+    TakeBack takeBack;
+    bool redrawState;
+};
+const SubDeviceDialog kSubDeviceDialogs[] = {
+    {ZigbeeClassIndex::PowerManagement, {}, &makeDialog<VOQPowerManagementDlg>, UsedNumbers::Channel, true, TakeBack::Whole, true},
+    {ZigbeeClassIndex::Lighting, {1105, 1106, 1107, 1108, 1124, 1125}, &makeDialog<VOQLightDimmerDlg>, UsedNumbers::Channel,
+     true, TakeBack::Whole, true},
+    {ZigbeeClassIndex::Lighting, {1109}, &makeDialog<VOQLightTemperatureDlg>, UsedNumbers::Channel, true, TakeBack::Whole, true},
+    {ZigbeeClassIndex::Lighting, {1110}, &makeDialog<VOQLightColorDimmerDlg>, UsedNumbers::Channel, true, TakeBack::Whole, true},
+    {ZigbeeClassIndex::Lighting, {}, &makeDialog<VOQLightOnOffDlg>, UsedNumbers::Channel, true, TakeBack::Whole, true},
+    {ZigbeeClassIndex::Security, {1201}, &makeDialog<VOQSecurityAlarmDlg>, UsedNumbers::Zone, false, TakeBack::Whole, true},
+    {ZigbeeClassIndex::Security, {1203}, &makeDialog<VOQSecurityLockDlg>, UsedNumbers::Zone, false,
+     TakeBack::NumberAndComment, false},
+    {ZigbeeClassIndex::Security, {1204, 1205, 1208, 1209}, &makeDialog<VOQSecuritySensorDlg>, UsedNumbers::Zone, false,
+     TakeBack::Whole, true},
+    {ZigbeeClassIndex::Security, {}, &makeDialog<VOQSecurityDlg>, UsedNumbers::Zone, false, TakeBack::Whole, true},
+    {ZigbeeClassIndex::Curtain, {}, &makeDialog<VOQCurtainDlg>, UsedNumbers::Channel, false, TakeBack::Whole, true},
+    {ZigbeeClassIndex::FanTemperature, {1305, 1350, 1351}, nullptr, UsedNumbers::AC, false, TakeBack::Whole, false},
+    {ZigbeeClassIndex::FanTemperature, {}, &makeDialog<VOQTemperatureAirConditionerDlg>, UsedNumbers::AC, false,
+     TakeBack::NumberAndComment, false},
+    {ZigbeeClassIndex::SceneSwitch, {}, &makeDialog<VOQSceneSwitchDlg>, UsedNumbers::Key, false,
+     TakeBack::NumberReverseAndComment, true},
+    {ZigbeeClassIndex::Environment, {}, &makeDialog<VOQEnvironmentDlg>, UsedNumbers::Environment, false, TakeBack::Whole,
+     true},
+};
+
+const SubDeviceDialog *subDeviceDialogFor(int classIndex, int type)
+{
+    for (const SubDeviceDialog &d : kSubDeviceDialogs) {
+        if (d.classIndex != classIndex)
+            continue;
+        if (d.types[0] == 0 || (type != 0 && std::find(std::begin(d.types), std::end(d.types), type) != std::end(d.types)))
+            return &d;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // ---- construction ------------------------------------------------------------------
@@ -246,6 +324,10 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
             t->setColumnWidth(6, c.numberWidth);
         t->horizontalHeader()->setStretchLastSection(true);
         t->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(t, &QWidget::customContextMenuRequested, this, &ZigbeeDeviceTemplate1::customContextMenuRequested);
+        connect(t, &QTableWidget::itemPressed, this, [this, i](QTableWidgetItem *item) { tableItemPressed(i, item); });
+        connect(t, &QTableWidget::itemDoubleClicked, this,
+                [this, i](QTableWidgetItem *item) { tableItemDoubleClicked(i, item); });
         t->setVisible(i == 0);
         m_tables[size_t(i)] = t;
         devicesGrid->addWidget(t, 1, 0);
@@ -1418,4 +1500,334 @@ void ZigbeeDeviceTemplate1::slotsUpdateList()
 {
     const int current = currentClass();
     withClass(current, [this, current](auto tag) { redrawClass<typename decltype(tag)::type>(current); });
+}
+
+// ---- menus -----------------------------------------------------------------------------------
+
+QList<ZigbeeDeviceTemplate1::MenuEntry> ZigbeeDeviceTemplate1::tableMenuEntries(int classIndex) const
+{
+    QList<MenuEntry> out;
+    const bool kep = classIndex == ZigbeeClassIndex::KEP;
+    for (const TableMenuRow &row : kTableMenu) {
+        bool offered = false;
+        switch (row.classes) {
+        case MenuClasses::All: offered = true; break;
+        case MenuClasses::AllByRecordNo: offered = isRemoveDeviceByRecordNO(); break;
+        case MenuClasses::SecurityAndEnvironment:
+            offered = classIndex == ZigbeeClassIndex::Security || classIndex == ZigbeeClassIndex::Environment;
+            break;
+        case MenuClasses::AllButKep: offered = !kep; break;
+        case MenuClasses::KepOnly: offered = kep; break;
+        }
+        if (offered)
+            out.append({row.text, row.slot});
+    }
+    return out;
+}
+
+void ZigbeeDeviceTemplate1::customContextMenuRequested(const QPoint &)
+{
+    const int current = currentClass();
+    if (current < 0)
+        return;
+    // Built anew each time; it goes once it has closed.
+    QMenu menu(table(current));
+    QList<QPair<QAction *, void (ZigbeeDeviceTemplate1::*)()>> actions;
+    for (const MenuEntry &entry : tableMenuEntries(current)) {
+        QAction *action = menu.addAction(tr(entry.text));
+        action->setShortcut(QKeySequence());
+        actions.append({action, entry.slot});
+    }
+    QAction *chosen = Prompts::popup(&menu, QCursor::pos());
+    for (const auto &a : actions)
+        if (a.first == chosen) {
+            (this->*a.second)();
+            break;
+        }
+}
+
+void ZigbeeDeviceTemplate1::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu;
+    QAction *refresh = menu.addAction(tr("&Refresh(Clear Buffer Memory Data,Reread Data From Device)"));
+    refresh->setShortcut(QKeySequence());
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    if (Prompts::popup(&menu, event->globalPos()) == refresh)
+        onRefresh();
+}
+
+void ZigbeeDeviceTemplate1::onRefresh()
+{
+    pushButtonReadStatusFromConverter_clicked();
+}
+
+void ZigbeeDeviceTemplate1::onDeleteSelectedByAddress()
+{
+    const int current = currentClass();
+    if (current < 0)
+        return;
+    ThreadTableWidget *t = table(current);
+    const QList<int> selected = t->selectedRows();
+    if (selected.isEmpty()) {
+        emit signalsMessage(tr("Please select device you want to delete!"), InfoAudioError);
+        return;
+    }
+    // Each address once, in the order of its first selected row.
+    QString addresses;
+    QStringList seen;
+    for (int row : selected) {
+        const QTableWidgetItem *item = t->item(row, 4);
+        const QString address = item ? item->text() : QString();
+        if (seen.contains(address))
+            continue;
+        seen << address;
+        addresses += address + tr(",");
+    }
+    addresses.chop(1);
+    const QString text = current == ZigbeeClassIndex::Security
+                             ? tr("You try to delete the address(%s),are you sure?")
+                             : tr("You try to delete the address(%s),there may be many items,are you sure?");
+    if (Prompts::warning(this, tr("warning"), QString(text).replace(QLatin1String("%s"), addresses),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+        != QMessageBox::Yes)
+        return;
+    deleteSelectedDevicesByAddress();
+}
+
+void ZigbeeDeviceTemplate1::onDeleteSelectedByRecordNO()
+{
+    deleteSelectedDevicesByRecordNO();
+}
+
+void ZigbeeDeviceTemplate1::onRefreshDeviceBatteryInfo()
+{
+    refreshDeviceBatteryInfo();
+}
+
+void ZigbeeDeviceTemplate1::onOtaUpgrade()
+{
+    const int current = currentClass();
+    if (current < 0 || current == ZigbeeClassIndex::KEP)
+        return;
+    ThreadTableWidget *t = table(current);
+    const QList<int> selected = t->selectedRows();
+    if (selected.size() != 1) {
+        emit signalsMessage(tr("Please select device to upgrade one by one!"), InfoAudioError);
+        return;
+    }
+    auto cell = [t, row = selected.first()](int column) {
+        const QTableWidgetItem *item = t->item(row, column);
+        return item ? item->text() : QString();
+    };
+    OTAUpgradeDlg dlg(this);
+    dlg.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dlg.firmwareVersion = firmwareVersion;
+    dlg.commentText = cell(1);
+    dlg.modelIdText = cell(2);
+    dlg.addressText = cell(4);
+    dlg.endpointIdText = cell(5);
+    dlg.initDlgCtrl();
+    Prompts::exec(&dlg);
+}
+
+void ZigbeeDeviceTemplate1::onKepUpgrade()
+{
+    if (currentClass() != ZigbeeClassIndex::KEP)
+        return;
+    KEPUpgradeDlg dlg(this);
+    dlg.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dlg.firmwareVersion = firmwareVersion;
+    int subnet = 254;
+    int device = 254;
+    ThreadTableWidget *t = table(ZigbeeClassIndex::KEP);
+    const QList<int> selected = t->selectedRows();
+    if (selected.size() == 1) {
+        const QTableWidgetItem *item = t->item(selected.first(), 0);
+        tagVOQKEP r{};
+        if (item && findRecord<tagVOQKEP>(quint16(item->text().toInt()), r)) {
+            subnet = r.subnetId;
+            device = r.deviceId;
+        }
+    }
+    dlg.setKepAddress(subnet, device);
+    dlg.initDlgCtrl();
+    Prompts::exec(&dlg);
+}
+
+// ---- row press and double click ------------------------------------------------------------
+
+// A left press on the marked row clears the selection; any other left press
+// selects its row alone; a right press only marks its row.
+void ZigbeeDeviceTemplate1::tableItemPressed(int classIndex, QTableWidgetItem *item)
+{
+    ThreadTableWidget *t = table(classIndex);
+    if (!item || item->tableWidget() != t || item->row() < 0)
+        return;
+    const int row = item->row();
+    if (!t->leftButtonPressed) {
+        if (QTableWidgetItem *first = t->item(row, 0))
+            first->setData(Qt::UserRole, 1);
+        return;
+    }
+    const QTableWidgetItem *first = t->item(row, 0);
+    const int mark = first ? first->data(Qt::UserRole).toInt() : 0;
+    t->clearSelection();
+    for (int r = 0; r < t->rowCount(); ++r)
+        if (QTableWidgetItem *cell = t->item(r, 0))
+            cell->setData(Qt::UserRole, 0);
+    if (mark == 0) {
+        if (QTableWidgetItem *cell = t->item(row, 0))
+            cell->setData(Qt::UserRole, 1);
+        t->setCurrentItem(item);
+    }
+    t->viewport()->update();
+}
+
+template<typename Record>
+bool ZigbeeDeviceTemplate1::findRecord(quint16 recordNo, Record &out)
+{
+    QMutexLocker lock(&zigbeeListLock());
+    for (const Record &r : records<Record>())
+        if (r.recordNo == recordNo) {
+            out = r;
+            return true;
+        }
+    return false;
+}
+
+void ZigbeeDeviceTemplate1::tableItemDoubleClicked(int classIndex, QTableWidgetItem *item)
+{
+    ThreadTableWidget *t = table(classIndex);
+    if (!item || item->tableWidget() != t || item->row() < 0)
+        return;
+    const int row = item->row();
+    if (classIndex == ZigbeeClassIndex::KEP) {
+        if (const QTableWidgetItem *first = t->item(row, 0))
+            openKepDevice(quint16(first->text().toInt()));
+        return;
+    }
+    if (classIndex == ZigbeeClassIndex::Unknown)
+        return;
+    withClass(classIndex, [&](auto tag) { openSubDeviceDialog<typename decltype(tag)::type>(classIndex, row); });
+}
+
+template<typename Record>
+void ZigbeeDeviceTemplate1::openSubDeviceDialog(int index, int row)
+{
+    ThreadTableWidget *t = table(index);
+    const QTableWidgetItem *first = t->item(row, 0);
+    if (!first)
+        return;
+    const quint16 recordNo = quint16(first->text().toInt());
+    Record r{};
+    if (!findRecord<Record>(recordNo, r))
+        return;
+    const SubDeviceDialog *choice = subDeviceDialogFor(index, zigbeeTypeCode(r.type));
+    if (!choice || !choice->make)
+        return;
+    std::unique_ptr<ZigbeeSubDeviceDlg> base(choice->make(this));
+    auto *dlg = dynamic_cast<ZigbeeRecordDlg<Record> *>(base.get());
+    if (!dlg)
+        return;
+    dlg->setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dlg->firmwareVersion = firmwareVersion;
+    dlg->record = r;
+    switch (choice->used) {
+    case UsedNumbers::Channel: dlg->usedNumbers = getUsedChannelNO(); break;
+    case UsedNumbers::Zone: dlg->usedNumbers = getUsedZoneNO(); break;
+    case UsedNumbers::AC: dlg->usedNumbers = getUsedACNO(); break;
+    case UsedNumbers::Key: dlg->usedNumbers = getUsedKeyNO(); break;
+    case UsedNumbers::Environment: dlg->usedNumbers = getUsedEnvironmentNO(); break;
+    }
+    if (choice->powerOn)
+        dlg->powerOnStatus = isPowerOnRestore();
+    dlg->initDlgCtrl();
+    Prompts::exec(dlg);
+
+    // Back into the list record the copy came from (pushes may have
+    // changed the list meanwhile: it is found by its number again).
+    const Record &got = dlg->record;
+    Record now{};
+    bool found = false;
+    {
+        QMutexLocker lock(&zigbeeListLock());
+        for (Record &listed : records<Record>()) {
+            if (listed.recordNo != recordNo)
+                continue;
+            if (choice->takeBack == TakeBack::Whole) {
+                listed = got;
+            } else {
+                constexpr auto number = ClassOf<Record>::number;
+                if constexpr (number != nullptr)
+                    listed.*number = got.*number;
+                std::memcpy(listed.comment, got.comment, sizeof listed.comment);
+                if constexpr (std::is_same_v<Record, tagVOQSceneSwitch>) {
+                    if (choice->takeBack == TakeBack::NumberReverseAndComment)
+                        listed.onOffStatusReverse = got.onOffStatusReverse;
+                }
+            }
+            now = listed;
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return;
+    // The row is redrawn where it still shows the record: icon, comment,
+    // class number and, for most dialogs, the state.
+    const QTableWidgetItem *still = t->item(row, 0);
+    if (!still || still->text().toInt() != recordNo)
+        return;
+    if (QTableWidgetItem *cell = t->item(row, 0))
+        cell->setData(Qt::DecorationRole, onlineIcon(now.online));
+    const QStringList texts = rowTexts(this, now);
+    if (QTableWidgetItem *cell = t->item(row, 1))
+        cell->setText(texts.value(0));
+    if (texts.size() > 5)
+        if (QTableWidgetItem *cell = t->item(row, 6))
+            cell->setText(texts.value(5));
+    if (choice->redrawState)
+        if (auto *label = qobject_cast<QLabel *>(t->cellWidget(row, zigbeeStateColumn(index))))
+            label->setText(stateOf(this, now));
+}
+
+void ZigbeeDeviceTemplate1::openKepDevice(quint16 recordNo)
+{
+    tagVOQKEP r{};
+    if (!findRecord<tagVOQKEP>(recordNo, r))
+        return;
+    if (isCheckKEPDeviceAddressConflict()) {
+        for (;;) {
+            bool conflict = false;
+            {
+                QMutexLocker lock(&zigbeeListLock());
+                for (const tagVOQKEP &other : kepList)
+                    if (other.recordNo != r.recordNo && other.subnetId == r.subnetId && other.deviceId == r.deviceId) {
+                        conflict = true;
+                        break;
+                    }
+            }
+            if (!conflict)
+                break;
+            KEPDeviceAddressConflictDlg dlg(this);
+            dlg.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+            dlg.firmwareVersion = firmwareVersion;
+            dlg.record = r;
+            dlg.initDlgCtrl();
+            Prompts::exec(&dlg);
+            r = dlg.record;
+            {
+                QMutexLocker lock(&zigbeeListLock());
+                for (tagVOQKEP &listed : kepList)
+                    if (listed.recordNo == recordNo) {
+                        listed = r;
+                        break;
+                    }
+            }
+            updateKEPState();
+            if (!dlg.addressChanged)
+                return;
+        }
+    }
+    emit gl_socket.signalsOpen(r.subnetId, r.deviceId, r.deviceType);
 }

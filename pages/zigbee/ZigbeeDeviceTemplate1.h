@@ -134,6 +134,21 @@ public:
     void deleteSelectedDevicesByRecordNO();
     void refreshDeviceBatteryInfo();
 
+    // ---- menus and openers (GUI thread) -------------------------------------------
+    // The entries of a class table's menu, in order, for the firmware the
+    // page has now: each entry's text and the slot it runs.
+    struct MenuEntry {
+        const char *text;
+        void (ZigbeeDeviceTemplate1::*slot)();
+    };
+    QList<MenuEntry> tableMenuEntries(int classIndex) const;
+    // Row press and double click of a class table's item.
+    void tableItemPressed(int classIndex, QTableWidgetItem *item);
+    void tableItemDoubleClicked(int classIndex, QTableWidgetItem *item);
+    // The KEP row's double click: the address-conflict dialog while another
+    // KEP record shares the bus address, then the device's own window.
+    void openKepDevice(quint16 recordNo);
+
     // ---- members ----------------------------------------------------------------
     // The class lists that are not global (lighting, security and
     // environment are gl_voqLightingList, gl_voqSecurityList and
@@ -204,6 +219,18 @@ public slots:
     void pushButtonClearChangingDevicesColor_clicked();
     void joinWindow();
     void comboBoxChange(int index);
+    // The class table's menu, at the cursor.
+    void customContextMenuRequested(const QPoint &pos);
+    void onDeleteSelectedByAddress();
+    void onDeleteSelectedByRecordNO();
+    void onRefreshDeviceBatteryInfo();
+    void onOtaUpgrade();
+    void onKepUpgrade();
+    // The page menu's refresh: "Read Status From Converter".
+    void onRefresh();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     template<typename Record> struct Tag { using type = Record; };
@@ -215,6 +242,8 @@ private:
     template<typename Record> bool readFast(int index, QList<Record> &got);
     template<typename Record> bool readStandard(int index, QList<Record> &got);
     template<typename Record> void fillRow(int index, int row, const Record &r);
+    template<typename Record> void openSubDeviceDialog(int index, int row);
+    template<typename Record> bool findRecord(quint16 recordNo, Record &out);
     template<typename Record> void redrawClass(int index);
     template<typename Record> QList<int> removeRecords(int index, const std::function<bool(const Record &)> &match,
                                                       bool all);

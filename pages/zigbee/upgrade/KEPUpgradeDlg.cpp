@@ -1,5 +1,7 @@
 #include "KEPUpgradeDlg.h"
 
+#include "KEPAddressEdit.h"
+
 #include "KEPImage.h"
 
 #include "core/Config.h"
@@ -302,20 +304,12 @@ void KEPUpgradeDlg::comboBoxChange(int index)
 
 void KEPUpgradeDlg::textChanged(const QString &text)
 {
-    auto *edit = qobject_cast<ThreadLineEdit *>(sender());
-    if (!edit)
-        return;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (ok && value > 255)
-        edit->setText(QStringLiteral("255"));
+    KEPAddressEdit::capTyped(sender(), text);
 }
 
 void KEPUpgradeDlg::editingFinished()
 {
-    auto *edit = qobject_cast<ThreadLineEdit *>(sender());
-    if (edit && edit->text().isEmpty())
-        edit->setText(QStringLiteral("0"));
+    KEPAddressEdit::zeroWhenLeftEmpty(sender());
 }
 
 void KEPUpgradeDlg::pushButtonBackupSelect_clicked()

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>KEPDeviceAddressConflictDlg</name>
+    <message>
+        <source>Device Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device is offline and can not be modified.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Address (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Save Address!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VOQChannelLinkingDlg</name>
     <message>
         <source>Channel Linking</source>
@@ -667,6 +710,89 @@
     </message>
     <message>
         <source>Failed To Close Join Window!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices By Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices By Record NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Device Battery Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OTA Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;KEP Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You try to delete the address(%s),are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You try to delete the address(%s),there may be many items,are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select device to upgrade one by one!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeSubDeviceDlg</name>
+    <message>
+        <source>Sub-device Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings of this sub-device are not available in this version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power On Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore To Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore To On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore To Toggle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore To Previous Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record NO.: %1  %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

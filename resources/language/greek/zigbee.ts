@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>KEPDeviceAddressConflictDlg</name>
+    <message>
+        <source>Device Address Conflict</source>
+        <translation>Διένεξη διεύθυνσης συσκευής</translation>
+    </message>
+    <message>
+        <source>Device is offline and can not be modified.</source>
+        <translation>Η συσκευή είναι εκτός σύνδεσης και δεν μπορεί να τροποποιηθεί.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID συσκευής:</translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>Εισαγάγετε ID υποδικτύου και ID συσκευής!</translation>
+    </message>
+    <message>
+        <source>Save Address (Time Out)!</source>
+        <translation>Αποθήκευση διεύθυνσης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Address!</source>
+        <translation>Αποτυχία αποθήκευσης διεύθυνσης!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+</context>
+<context>
     <name>VOQChannelLinkingDlg</name>
     <message>
         <source>Channel Linking</source>
@@ -668,6 +711,89 @@
     <message>
         <source>Failed To Close Join Window!</source>
         <translation>Αποτυχία κλεισίματος του παραθύρου σύνδεσης!</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices By Address</source>
+        <translation>&amp;Διαγραφή επιλεγμένων συσκευών κατά διεύθυνση</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices By Record NO</source>
+        <translation>&amp;Διαγραφή επιλεγμένων συσκευών κατά αρ. εγγραφής</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Device Battery Info</source>
+        <translation>&amp;Ανανέωση πληροφοριών μπαταρίας συσκευής</translation>
+    </message>
+    <message>
+        <source>&amp;OTA Upgrade</source>
+        <translation>Αναβάθμιση &amp;OTA</translation>
+    </message>
+    <message>
+        <source>&amp;KEP Upgrade</source>
+        <translation>Αναβάθμιση &amp;KEP</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
+        <translation>&amp;Ανανέωση (εκκαθάριση δεδομένων μνήμης, νέα ανάγνωση από τη συσκευή)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>You try to delete the address(%s),are you sure?</source>
+        <translation>Πρόκειται να διαγράψετε τη διεύθυνση (%s). Είστε βέβαιοι;</translation>
+    </message>
+    <message>
+        <source>You try to delete the address(%s),there may be many items,are you sure?</source>
+        <translation>Πρόκειται να διαγράψετε τη διεύθυνση (%s)· ίσως υπάρχουν πολλά στοιχεία. Είστε βέβαιοι;</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>προειδοποίηση</translation>
+    </message>
+    <message>
+        <source>Please select device to upgrade one by one!</source>
+        <translation>Επιλέξτε συσκευές για αναβάθμιση μία προς μία!</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeSubDeviceDlg</name>
+    <message>
+        <source>Sub-device Settings</source>
+        <translation>Ρυθμίσεις υποσυσκευής</translation>
+    </message>
+    <message>
+        <source>The settings of this sub-device are not available in this version.</source>
+        <translation>Οι ρυθμίσεις αυτής της υποσυσκευής δεν είναι διαθέσιμες σε αυτή την έκδοση.</translation>
+    </message>
+    <message>
+        <source>Power On Status</source>
+        <translation>Κατάσταση κατά την ενεργοποίηση</translation>
+    </message>
+    <message>
+        <source>Restore To Off</source>
+        <translation>Επαναφορά σε σβηστό</translation>
+    </message>
+    <message>
+        <source>Restore To On</source>
+        <translation>Επαναφορά σε αναμμένο</translation>
+    </message>
+    <message>
+        <source>Restore To Toggle</source>
+        <translation>Επαναφορά σε εναλλαγή</translation>
+    </message>
+    <message>
+        <source>Restore To Previous Value</source>
+        <translation>Επαναφορά στην προηγούμενη τιμή</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Record NO.: %1  %2</source>
+        <translation>Αρ. εγγραφής: %1  %2</translation>
     </message>
 </context>
 </TS>

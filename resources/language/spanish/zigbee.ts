@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>KEPDeviceAddressConflictDlg</name>
+    <message>
+        <source>Device Address Conflict</source>
+        <translation>Conflicto de dirección de dispositivo</translation>
+    </message>
+    <message>
+        <source>Device is offline and can not be modified.</source>
+        <translation>El dispositivo está desconectado y no se puede modificar.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID de subred:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Please input subnet id and device id!</source>
+        <translation>¡Introduzca el ID de subred y el ID de dispositivo!</translation>
+    </message>
+    <message>
+        <source>Save Address (Time Out)!</source>
+        <translation>¡Guardar dirección (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Save Address!</source>
+        <translation>¡No se pudo guardar la dirección!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+</context>
+<context>
     <name>VOQChannelLinkingDlg</name>
     <message>
         <source>Channel Linking</source>
@@ -668,6 +711,89 @@
     <message>
         <source>Failed To Close Join Window!</source>
         <translation>¡No se pudo cerrar la ventana de unión!</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices By Address</source>
+        <translation>&amp;Eliminar dispositivos seleccionados por dirección</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected Devices By Record NO</source>
+        <translation>&amp;Eliminar dispositivos seleccionados por n.º de registro</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Device Battery Info</source>
+        <translation>&amp;Actualizar información de batería del dispositivo</translation>
+    </message>
+    <message>
+        <source>&amp;OTA Upgrade</source>
+        <translation>Actualización &amp;OTA</translation>
+    </message>
+    <message>
+        <source>&amp;KEP Upgrade</source>
+        <translation>Actualización &amp;KEP</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh(Clear Buffer Memory Data,Reread Data From Device)</source>
+        <translation>&amp;Actualizar (borrar datos en memoria, volver a leer del dispositivo)</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>You try to delete the address(%s),are you sure?</source>
+        <translation>Va a eliminar la dirección (%s). ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>You try to delete the address(%s),there may be many items,are you sure?</source>
+        <translation>Va a eliminar la dirección (%s); puede haber muchos elementos. ¿Está seguro?</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>advertencia</translation>
+    </message>
+    <message>
+        <source>Please select device to upgrade one by one!</source>
+        <translation>¡Seleccione los dispositivos para actualizar de uno en uno!</translation>
+    </message>
+</context>
+<context>
+    <name>ZigbeeSubDeviceDlg</name>
+    <message>
+        <source>Sub-device Settings</source>
+        <translation>Ajustes del subdispositivo</translation>
+    </message>
+    <message>
+        <source>The settings of this sub-device are not available in this version.</source>
+        <translation>Los ajustes de este subdispositivo no están disponibles en esta versión.</translation>
+    </message>
+    <message>
+        <source>Power On Status</source>
+        <translation>Estado al encender</translation>
+    </message>
+    <message>
+        <source>Restore To Off</source>
+        <translation>Restaurar a apagado</translation>
+    </message>
+    <message>
+        <source>Restore To On</source>
+        <translation>Restaurar a encendido</translation>
+    </message>
+    <message>
+        <source>Restore To Toggle</source>
+        <translation>Restaurar a conmutar</translation>
+    </message>
+    <message>
+        <source>Restore To Previous Value</source>
+        <translation>Restaurar al valor anterior</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Record NO.: %1  %2</source>
+        <translation>N.º de registro: %1  %2</translation>
     </message>
 </context>
 </TS>

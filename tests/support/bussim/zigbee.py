@@ -3,8 +3,10 @@ sub-device table by class, listed in raw pages (0x00B8 command 0x10,
 answered 0x00B9) or record by record (0x2024 [0x7A class page] and
 [0x7B number]), and the jobs' selectors 0x74 (delete by address or record
 number), 0x76 (disband the Zigbee network), 0x77/0x78 (close/open the
-join window), 0x79 (battery refresh) and 0xF3 (remaining join-window
-seconds).
+join window), 0x79 (battery refresh), 0xF3 (remaining join-window
+seconds) and 0xF6 (a KEP record's new bus address: record number, current
+and new subnet and device; answered with the three echoed bytes and the
+result).
 
 Profile memory "zigbee":
   "records":  {class code (decimal text): [wire record (hex), ...]}
@@ -173,6 +175,28 @@ def open_join(dev, req):
 @handles(OP, 0x79)
 def battery(dev, req):
     return _job(dev, req)
+
+
+KEP_CODE = 0x16
+KEP_SUBNET = 76   # then the device ID, in the KEP wire record
+
+
+@handles(OP, 0xF6, types=GATEWAY_TYPES)
+def kep_address(dev, req):
+    if not _mine(dev) or len(req.data) < 7:
+        return None
+    data = bytes(req.data)
+    _state(dev)["log"].append([0xF6, data.hex()])
+    answer = _answer(dev, 0xF6)
+    if answer == "none":
+        return None
+    if answer == "f8":
+        records = _records(dev, KEP_CODE)
+        for i, r in enumerate(records):
+            if r[:2] == data[1:3]:
+                records[i] = r[:KEP_SUBNET] + data[5:7] + r[KEP_SUBNET + 2:]
+        _set_records(dev, KEP_CODE, records)
+    return data[:3] + bytes([OK if answer == "f8" else FAIL])
 
 
 @handles(OP, 0xF3, types=GATEWAY_TYPES)
