@@ -382,7 +382,7 @@ void SceneSetupDlg::readScenes()
             return;
         const int number = row.value(0).toInt();
         const auto reply = ModuleRequest::send(in.number(kSubnet), in.number(kDevice), SceneRecords::SceneRead,
-                                               QByteArray{char(quint8(area)), char(quint8(number))}, 2);
+                                               SceneRecords::areaAndNumber(area, number), 2);
         if (!reply) {
             emit signalsMessage(tr("Get %1th Scene Channel Status (Time Out)!").arg(number), InfoAudioError);
             return;
@@ -489,7 +489,7 @@ void SceneSetupDlg::runOnSite(bool run)
 {
     const TaskInput &in = taskInput();
     const int scene = in.string(kCurrent).toInt();
-    QByteArray data{char(quint8(in.number(kArea))), char(quint8(scene))};
+    QByteArray data = SceneRecords::areaAndNumber(in.number(kArea), scene);
     if (run) {
         const SceneRecord *current = nullptr;
         for (const SceneRecord &record : m_taskScenes)

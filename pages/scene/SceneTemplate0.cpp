@@ -310,15 +310,19 @@ void SceneTemplate0::setDlgChanged()
 void SceneTemplate0::textChanged(const QString &text)
 {
     auto *field = qobject_cast<QLineEdit *>(sender());
-    if (field && text.toInt() > m_maxSceneNo)
+    if (field && !m_settingLowest && text.toInt() > m_maxSceneNo)
         field->setText(QString::number(m_maxSceneNo));
 }
 
 void SceneTemplate0::editingFinished()
 {
     auto *field = qobject_cast<QLineEdit *>(sender());
-    if (field && field->text().toInt() < 1)
+    if (field && field->text().toInt() < 1) {
+        // The lowest number stands even where the limit is 0.
+        m_settingLowest = true;
         field->setText(QStringLiteral("1"));
+        m_settingLowest = false;
+    }
 }
 
 void SceneTemplate0::pushButtonConfirm_clicked()
@@ -445,7 +449,7 @@ bool SceneTemplate0::readScene(int area, int scene, QByteArray &reply) const
 {
     const auto data = ModuleRequest::send(taskInput().number(kSubnet), taskInput().number(kDevice),
                                           SceneRecords::SceneRead,
-                                          QByteArray{char(quint8(area)), char(quint8(scene))}, 2);
+                                          SceneRecords::areaAndNumber(area, scene), 2);
     if (!data)
         return false;
     reply = *data;
@@ -526,7 +530,7 @@ bool SceneTemplate0::refreshSceneList(int area, int &currentScene)
     for (int scene = from; scene <= to && !stopRequested(); ++scene) {
         const auto remarkReply = ModuleRequest::send(in.number(kSubnet), in.number(kDevice),
                                                      SceneRecords::SceneRemarkRead,
-                                                     QByteArray{char(quint8(area)), char(quint8(scene))}, 2);
+                                                     SceneRecords::areaAndNumber(area, scene), 2);
         QByteArray sceneReply;
         if (!remarkReply || !readScene(area, scene, sceneReply)) {
             say(tr("Get %1th Scene (Time Out)!").arg(scene));

@@ -109,4 +109,5 @@ private:
     std::atomic<int> m_curChannelRow{-1};
     int m_maxSceneNo = 0;
     bool m_keepTablesEnabled = false;
+    bool m_settingLowest = false;
 };

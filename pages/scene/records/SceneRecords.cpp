@@ -38,6 +38,14 @@ int maxSceneNo(int channels)
     return qBound(0, 2 * channels, kMaxSceneNo);
 }
 
+QByteArray areaAndNumber(int area, int number)
+{
+    QByteArray data;
+    data.append(char(quint8(area)));
+    data.append(char(quint8(number)));
+    return data;
+}
+
 SceneReply sceneFromReply(const QByteArray &data)
 {
     SceneReply scene;
@@ -50,9 +58,7 @@ SceneReply sceneFromReply(const QByteArray &data)
 
 QByteArray sceneWriteData(int area, int scene, int seconds, const QList<int> &levels)
 {
-    QByteArray data;
-    data.append(char(quint8(area)));
-    data.append(char(quint8(scene)));
+    QByteArray data = areaAndNumber(area, scene);
     data.append(char(quint8(seconds >> 8)));
     data.append(char(quint8(seconds)));
     for (int level : levels)
@@ -62,10 +68,7 @@ QByteArray sceneWriteData(int area, int scene, int seconds, const QList<int> &le
 
 QByteArray remarkWriteData(int area, int number, const QString &remark)
 {
-    QByteArray data;
-    data.append(char(quint8(area)));
-    data.append(char(quint8(number)));
-    return data + utf8Field(remark, kRemarkBytes);
+    return areaAndNumber(area, number) + utf8Field(remark, kRemarkBytes);
 }
 
 QString remarkFromReply(const QByteArray &data, int echo)

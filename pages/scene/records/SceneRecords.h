@@ -37,6 +37,10 @@ int runningTimeSeconds(const QString &text);
 // The largest scene number of a module with `channels` channels.
 int maxSceneNo(int channels);
 
+// The two leading bytes of an area-scoped request: area, then the scene or
+// sequence number (low 8 bits each).
+QByteArray areaAndNumber(int area, int number);
+
 // Scene read reply (0x0001): area, scene, running time (big-endian), one
 // level byte per channel.
 struct SceneReply {
