@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -271,8 +272,10 @@ void SceneSetupDlg::cellWidgetTimeCtrlValueChanged(int column, const QString &va
         if (getRunningTime(text) > SceneRecords::kMaxRunningSeconds) {
             emit signalsMessage(tr("Over allowable time 60 minute"), InfoAudioError);
             text = tr("60:0");
-            if (auto *editor = qobject_cast<TimeCtrl *>(m_sceneTable->cellWidgetData[kTimeColumn].widget))
+            if (auto *editor = qobject_cast<TimeCtrl *>(m_sceneTable->cellWidgetData[kTimeColumn].widget)) {
+                const QSignalBlocker quiet(editor);
                 editor->setText(text);
+            }
         }
         const int seconds = getRunningTime(text);
         modifyRunningTime(cellOf(m_sceneTable, sceneRow, 0).toInt(), seconds);
