@@ -87,6 +87,7 @@ private slots:
     void commentWritesChangedRemarks();
     void commentKeepsTheProjectScenesOfTheDmxController();
     void commentStopsAtTheFirstTimeOut();
+    void commentProjectRowsAreOneTransaction();
 
 private:
     SceneTemplate0 *openRead();
@@ -492,6 +493,35 @@ void TestSceneDialogs::commentStopsAtTheFirstTimeOut()
         QCOMPARE(column(page->sceneTable(), 1), (QStringList{"Scene 1", "Scene 2", "Scene 3"}));
         QCOMPARE(m_messages.texts(), QStringList{"Success!"});
     });
+}
+
+void TestSceneDialogs::commentProjectRowsAreOneTransaction()
+{
+    gl_sqlite3db.execDML(QStringLiteral("insert into tbl_project_scene(scene_id,subnet_id,device_id,area_no,scene_no,"
+                                        "scene_remark,scene_type) values(1,1,40,1,1,'Warm',2)"));
+    gl_sqlite3db.execDML(QStringLiteral("create trigger refuse_scene_2 before insert on tbl_project_scene "
+                                        "when new.scene_no=2 begin select raise(abort,'refused'); end"));
+    ThreadTableWidget scenes;
+    scenes.setColumnCount(3);
+    scenes.appendRow({"1", "Warm", "0:5"});
+    scenes.appendRow({"2", "", "0:5"});
+    SceneCommentDlg dialog;
+    dialog.setDeviceInfo(1, kDmx, 32, QStringLiteral("1-40-VOQ"), QStringLiteral("VOQ"), QString());
+    m_messages.watch(&dialog);
+    dialog.ownerTable = &scenes;
+    dialog.areaNo = 1;
+    dialog.show();
+    dialog.initDlgCtrl();
+    dialog.remarkTable()->item(0, 1)->setText(QStringLiteral("Cold"));
+    dialog.remarkTable()->item(1, 1)->setText(QStringLiteral("Cool"));
+    dialog.listCtrlDataChanged();
+    save(&dialog);
+    gl_sqlite3db.execDML(QStringLiteral("drop trigger refuse_scene_2"));
+    // The module took both remarks; the app project kept its rows as they were.
+    QCOMPARE(dataOfOp(m_sim.sent(), 0xF026).size(), 2);
+    QCOMPARE(m_messages.texts(),
+             QStringList{"The comments were saved, but the app project scenes could not be updated!"});
+    QCOMPARE(shell("select scene_no,scene_remark from tbl_project_scene where device_id=40"), QStringList{"1|Warm"});
 }
 
 QTEST_MAIN(TestSceneDialogs)
