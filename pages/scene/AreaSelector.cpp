@@ -1,0 +1,40 @@
+#include "AreaSelector.h"
+
+#include "pages/channel/ModuleAreaReader.h"
+
+#include "core/widgets/ThreadComboBox.h"
+
+bool AreaSelector::fill(const ModuleAreaReader &reader, const QStringList &config, ThreadComboBox *selector,
+                        int &listed, QString &failure)
+{
+    listed = 0;
+    selector->clear();
+    const int areas = config.isEmpty() ? 0 : config.first().toInt();
+    int items = 0;
+    for (int area = 1; area <= areas && area <= 255; ++area) {
+        QString remark;
+        if (!reader.readAreaRemark(area, remark)) {
+            failure = tr("Get %1th Area Comment (Time Out)!").arg(area);
+            return false;
+        }
+        selector->addItem(itemText(area, remark));
+        ++items;
+    }
+    if (items > 0)
+        selector->setCurrentIndex(0);
+    listed = items;
+    return true;
+}
+
+QString AreaSelector::itemText(int area, const QString &remark)
+{
+    return QStringLiteral("%1-%2").arg(area).arg(remark);
+}
+
+bool AreaSelector::isSubArea(const QStringList &config)
+{
+    for (int i = 1; i < config.size(); ++i)
+        if (config.at(i).toInt() != 0)
+            return true;
+    return false;
+}

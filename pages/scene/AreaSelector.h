@@ -1,0 +1,28 @@
+#pragma once
+
+// Worker code shared by the scene and sequence tabs: the area selector of a
+// module ("1-Hall", "2-" for each area of the system configuration, the
+// remark read with 0xF00A) and the test whether any channel lies in an area.
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class ModuleAreaReader;
+class ThreadComboBox;
+
+class AreaSelector
+{
+    Q_DECLARE_TR_FUNCTIONS(AreaSelector)
+public:
+    // Empties the selector and lists every area of the configuration (area
+    // 1 first), then selects the first. `listed` is the number of items.
+    // False with the message in `failure` when a remark read got no reply;
+    // the items listed before it stay and `listed` stays 0.
+    static bool fill(const ModuleAreaReader &reader, const QStringList &config, ThreadComboBox *selector, int &listed,
+                     QString &failure);
+    // "%d-%s" of an area and its remark.
+    static QString itemText(int area, const QString &remark);
+    // At least one channel belongs to an area.
+    static bool isSubArea(const QStringList &config);
+};

@@ -1,0 +1,11 @@
+#include "ScenePages.h"
+
+#include "SceneTemplate0.h"
+
+const QVector<PageFactoryEntry> &scenePageFactories()
+{
+    static const QVector<PageFactoryEntry> pages = {
+        {"SceneTemplate0", &createPage<SceneTemplate0>},
+    };
+    return pages;
+}

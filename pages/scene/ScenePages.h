@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/tasks/PageFactory.h"
+
+// The scene pages' classes, for the page registry.
+const QVector<PageFactoryEntry> &scenePageFactories();
