@@ -235,6 +235,21 @@ bool SecurityArmingDlg::readKindStatus(int area, int kind)
     return true;
 }
 
+bool SecurityArmingDlg::write(quint16 op, std::initializer_list<int> data, const char *timeOut, const char *failed)
+{
+    // These two messages are shown as the device texts they are, untranslated.
+    if (!request(op, data, 0)) {
+        if (!stopRequested())
+            say(QString::fromLatin1(timeOut));
+        return false;
+    }
+    if (gl_socket.reply().byteOr(0, 0) != kOk) {
+        say(QString::fromLatin1(failed));
+        return false;
+    }
+    return true;
+}
+
 void SecurityArmingDlg::save()
 {
     const TaskInput &input = taskInput();
@@ -242,15 +257,9 @@ void SecurityArmingDlg::save()
     const int kind = taskKind() + 1;
     if (kind >= 1 && kind <= kLastTriggerKind) {
         const int status = input.flag(kTrigger) ? 0 : 1;
-        if (!request(kWriteTrigger, {area, kind, status}, 0)) {
-            if (!stopRequested())
-                say(QStringLiteral("Save Trigger Status (Time Out)!"));
+        if (!write(kWriteTrigger, {area, kind, status}, "Save Trigger Status (Time Out)!",
+                   "Failed To Save Trigger Status!"))
             return;
-        }
-        if (gl_socket.reply().byteOr(0, 0) != kOk) {
-            say(QStringLiteral("Failed To Save Trigger Status!"));
-            return;
-        }
     }
     const int mode = input.number(kMode);
     for (int r = 0; r < RowCount; ++r) {
@@ -263,18 +272,11 @@ void SecurityArmingDlg::save()
                 ticked[m] = input.flag(rowKey(r, "box") + QString::number(m));
             modes = disarmingByte(ticked);
         }
-        if (!request(kWriteEntry,
-                     {area, entryNumber(mode, r), input.flag(rowKey(r, "on")) ? 1 : 0,
-                      input.number(rowKey(r, "hour")), input.number(rowKey(r, "minute")), modes},
-                     0)) {
-            if (!stopRequested())
-                say(QStringLiteral("Save Delay Setting (Time Out)!"));
+        if (!write(kWriteEntry,
+                   {area, entryNumber(mode, r), input.flag(rowKey(r, "on")) ? 1 : 0,
+                    input.number(rowKey(r, "hour")), input.number(rowKey(r, "minute")), modes},
+                   "Save Delay Setting (Time Out)!", "Failed To Save Delay Setting!"))
             return;
-        }
-        if (gl_socket.reply().byteOr(0, 0) != kOk) {
-            say(QStringLiteral("Failed To Save Delay Setting!"));
-            return;
-        }
     }
     say(tr("Success!"), InfoAudioSuccess);
 }
