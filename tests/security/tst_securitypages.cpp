@@ -200,6 +200,10 @@ void TestSecurityPages::readsTheRangeOneRequestEach()
     QCOMPARE(row(page->targetTable(), 2), (QStringList{"5", "Invalid Switch", "0", "0", "N/A", "N/A", "N/A", "N/A"}));
     QCOMPARE(row(page->targetTable(), 1).mid(2, 2), (QStringList{"11", "12"}));
 
+    const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        page->grab().save(shots + QStringLiteral("/security-arming.png"));
+
     // The kind already selected reads nothing.
     m_sim.clearLog();
     clickKind(2);
@@ -480,6 +484,9 @@ void TestSecurityPages::editorWritesChangedRowsAndCopiesBack()
         QCOMPARE(dlg->currentKeyLabel()->text(), QStringLiteral("1"));
         QCOMPARE(dlg->findChild<QLabel *>("labelCurrentStatus")->text(), QStringLiteral("9"));
         QCOMPARE(dlg->table()->rowCount(), 8);
+        const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            dlg->grab().save(shots + QStringLiteral("/security-editor.png"));
         dlg->enterRow(1);
         qobject_cast<QLineEdit *>(dlg->table()->cellWidgetData[3].widget)->setText("77");
         dlg->enterRow(0);
