@@ -29,7 +29,8 @@ constexpr int kType = 3049;
 QJsonObject moduleMemory()
 {
     return QJsonObject{{"targets", QJsonObject()}, {"schedules", QJsonObject()}, {"triggers", QJsonObject()},
-                       {"silent_targets", QJsonArray()}, {"silent_ops", QJsonArray()}, {"writes", QJsonArray()}};
+                       {"silent_targets", QJsonArray()}, {"silent_ops", QJsonArray()}, {"silent_entries", QJsonArray()},
+                       {"results", QJsonObject()}, {"writes", QJsonArray()}};
 }
 
 QStringList dataOfOp(const QList<QByteArray> &frames, quint16 op)
@@ -59,6 +60,7 @@ private slots:
     void scheduleSave_data();
     void scheduleSave();
     void disarmingBoxesFollowEachRead();
+    void scheduleSaveStopsAtTheFirstFailure();
     void saveRefusals();
     void choicesDuringReadStartNothing();
     void alarmReadsItsKind();
@@ -366,6 +368,36 @@ void TestSecurityPages::disarmingBoxesFollowEachRead()
              (QStringList{"0104", "0105", "0106"}));
     for (int m = 0; m < 4; ++m)
         QCOMPARE(page->modeBox(0, m)->QCheckBox::isChecked(), m == 1);
+}
+
+void TestSecurityPages::scheduleSaveStopsAtTheFirstFailure()
+{
+    SecurityArmingDlg *page = open<SecurityArmingDlg>();
+    read();
+    struct Case {
+        QJsonObject memory;
+        QStringList written; // entries sent, in order
+        QString message;
+    };
+    const Case cases[] = {
+        {QJsonObject{{"silent_entries", QJsonArray{2}}}, {"0101", "0102", "0102", "0102"},
+         "Save Delay Setting (Time Out)!"},
+        {QJsonObject{{"results", QJsonObject{{QString::number(0x0110), 0xF5}}}}, {"0101"},
+         "Failed To Save Delay Setting!"},
+        {QJsonObject{{"silent_ops", QJsonArray{0x0266}}}, {}, "Save Trigger Status (Time Out)!"},
+    };
+    for (const Case &c : cases) {
+        setMemory(c.memory);
+        m_sim.clearLog();
+        m_messages.clear();
+        page->saveButton()->click();
+        waitIdle(page);
+        QStringList written;
+        for (const QString &d : dataOfOp(m_sim.sent(), 0x0110))
+            written << d.left(4);
+        QCOMPARE(written, c.written);
+        QCOMPARE(m_messages.texts(), QStringList{c.message});
+    }
 }
 
 void TestSecurityPages::saveRefusals()

@@ -13,7 +13,8 @@ modes] from memory["schedules"]["<area>/<entry>"] (hex of 4 bytes);
 0x0266 stores it.
 
 Knobs: memory["silent_targets"] (target numbers never answered),
-memory["silent_ops"] (operation codes never answered), memory["results"]
+memory["silent_ops"] (operation codes never answered),
+memory["silent_entries"] (schedule entries whose write is never answered), memory["results"]
 ({"<op>": byte}, the result of a write, 0xF8 by default). Every write is
 logged in memory["writes"] as "<op hex>:<data hex>"."""
 
@@ -70,7 +71,7 @@ def read_schedule(dev, req):
 @handles(0x0110, types=TYPES)
 def write_schedule(dev, req):
     data = bytes(req.data)
-    if len(data) != 6 or _silent(dev, req):
+    if len(data) != 6 or _silent(dev, req) or data[1] in dev.memory.get("silent_entries", []):
         return None
     dev.memory.setdefault("schedules", {})["%d/%d" % (data[0], data[1])] = data[2:].hex()
     return _result(dev, req)
