@@ -5,6 +5,7 @@
 #include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
 #include "pages/scene/ScenePages.h"
+#include "pages/security/SecurityPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 
 #include <QDebug>
@@ -15,7 +16,8 @@ namespace {
 // The page lists of the families that have landed.
 QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
 {
-    return {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(), &scenePageFactories()};
+    return {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(), &scenePageFactories(),
+            &securityPageFactories()};
 }
 
 // Every page class a tab set names. Until its family lands a class is served

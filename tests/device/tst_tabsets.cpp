@@ -4,6 +4,7 @@
 #include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
 #include "pages/scene/ScenePages.h"
+#include "pages/security/SecurityPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 #include "TestApp.h"
 
@@ -419,7 +420,7 @@ void TestTabSets::registryPagesCarryTheirClass()
         QCOMPARE(PageRegistry::pageClassOf(page), name);
         bool exists = name == QLatin1String("RadarConfigTemplate0");
         for (const auto *family : {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(),
-                                   &scenePageFactories()})
+                                   &scenePageFactories(), &securityPageFactories()})
             for (const PageFactoryEntry &landed : *family)
                 exists = exists || name == QLatin1String(landed.pageClass);
         QCOMPARE(pageRegistry().isPlaceholder(name), !exists);

@@ -392,7 +392,9 @@ int main(int argc, char **argv)
         else if (kind == QLatin1String("curtain") && a.size() >= 4) {
             const QImage img = drawCurtain(a[2], a[3].toInt());
             ok = !img.isNull() && writeFile(path, gifOf(img));
-        } else if (kind == QLatin1String("tone") && a.size() >= 5)
+        } else if (kind == QLatin1String("gifglyph") && a.size() >= 5)
+            ok = writeFile(path, gifOf(drawGlyph(QColor(a[2]), a[3], a[4].toInt())));
+        else if (kind == QLatin1String("tone") && a.size() >= 5)
             ok = writeFile(path, tone(a[2].toDouble(), a[3].toDouble(), a[4].toDouble()));
         if (!ok) {
             std::fprintf(stderr, "makeart: could not make %s\n", qPrintable(a[0]));

@@ -1,0 +1,139 @@
+#pragma once
+
+// The frame every target tab of the security module shares: device and
+// area pickers, the list of kinds, the target range with "Confirm", the
+// target table read one request per target, and the hand-over of the table
+// to the target editor on a double click. A tab states its kinds, texts,
+// operations and, through the hooks, its own settings.
+//
+// While a read runs the kind list and the pickers take no new choice (the
+// kind list, the area picker and the tab's own pickers are disabled, and
+// their slots put back the choice of the running read), so the table never
+// holds rows of another kind or area than the ones shown.
+
+#include "core/tasks/MyDialog.h"
+
+#include <QStringList>
+
+#include <atomic>
+#include <initializer_list>
+
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
+class QTableWidgetItem;
+class ThreadComboBox;
+class ThreadLineEdit;
+class ThreadTableWidget;
+class TaskInput;
+
+class SecurityTargetPage : public MyDialog
+{
+    Q_OBJECT
+public:
+    enum Task { TaskReadAll = 1, TaskReadTargets = 2 };
+    enum { MaxTarget = 32, AreaCount = 8 };
+
+    ~SecurityTargetPage() override;
+
+    void refresh() override;
+    void updateDevlist() override;
+    void threadWork() override;
+    void disableDlgCtrl(bool disable, bool tables) override;
+    void disableDlgCtrl(bool disable) override;
+
+    // GUI thread.
+    ThreadComboBox *devicePicker() const { return m_devicePicker; }
+    ThreadComboBox *areaPicker() const { return m_areaPicker; }
+    ThreadTableWidget *kindList() const { return m_kindList; }
+    ThreadTableWidget *targetTable() const { return m_targetTable; }
+    ThreadLineEdit *fromEdit() const { return m_from; }
+    ThreadLineEdit *toEdit() const { return m_to; }
+    QPushButton *confirmButton() const { return m_confirm; }
+    int selectedKind() const { return m_selectedKind; }
+    quint16 readOperation() const { return m_layout.readOp; }
+    quint16 writeOperation() const { return m_layout.writeOp; }
+
+    void loadPreviewList();
+
+public slots:
+    void previewTableWidgetItemClicked(QTableWidgetItem *item);
+    void textChanged(const QString &text);
+    void editingFinished();
+    void pushButtonConfirm_clicked();
+    void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    virtual void comboBoxChange(int index);
+
+protected:
+    struct Kind {
+        const char *text; // translated in the context "SecurityTargetPage"
+    };
+    struct Layout {
+        QString targetsTitle;    // the targets group's title
+        QString rangeCaption;    // the label in front of From
+        QVector<Kind> kinds;
+        int iconBase = 0;        // icon number = base + kind number
+        quint16 readOp = 0;
+        quint16 writeOp = 0;
+    };
+    SecurityTargetPage(const char *className, QWidget *parent);
+    // Builds the page; selectExtras follow the area picker, settings (may be
+    // null) sits between "Select Devices" and the targets, status (may be
+    // null) opens the range row.
+    void buildForm(const Layout &layout, const QList<QWidget *> &selectExtras, QWidget *settings, QWidget *status);
+
+    // Starts a task with the frame's snapshot plus the tab's own values;
+    // false while a task of the page runs. tables: the tables are disabled too.
+    bool startPageTask(int code, bool tables);
+    void showNotRead();
+
+    // ---- hooks
+    // GUI: adds the tab's own control values to a task's snapshot.
+    virtual void addOwnInput(TaskInput &input) const;
+    // GUI, in refresh: clears the tab's own controls.
+    virtual void resetOwnControls();
+    // GUI: the tab's own pickers that must not change during a read.
+    virtual QList<QWidget *> lockedDuringRead() const { return {}; }
+    // Worker, task 1 after the firmware version: the tab's own reads; the
+    // targets are read only when it returns true.
+    virtual bool readOwnSettings() { return true; }
+    // Worker, before the first target request: the status of the kind;
+    // false ends the read with the table empty.
+    virtual bool readKindStatus(int area, int kind);
+    // Worker: the tab's own tasks (3 on).
+    virtual void runOwnTask(int code);
+
+    // Worker: the running task's values.
+    int taskSubnet() const;
+    int taskDevice() const;
+    int taskType() const;
+    int taskArea() const;
+    int taskKind() const;
+    // Worker: one request of the page (3 tries of 2000 ms, all check bits).
+    bool request(quint16 op, std::initializer_list<int> data, unsigned echo);
+    void say(const QString &text, InfoAudioType type = InfoAudioError);
+
+    // Worker: reads the targets of the snapshot's kind and range; true when
+    // every target of the range was read.
+    bool refreshCommandList();
+
+private:
+    void resetDlgCtrl();
+    void lockChoices(bool locked);
+
+    QByteArray m_className;
+    Layout m_layout;
+    ThreadComboBox *m_devicePicker = nullptr;
+    ThreadComboBox *m_areaPicker = nullptr;
+    ThreadTableWidget *m_kindList = nullptr;
+    ThreadTableWidget *m_targetTable = nullptr;
+    ThreadLineEdit *m_from = nullptr;
+    ThreadLineEdit *m_to = nullptr;
+    QPushButton *m_confirm = nullptr;
+    int m_selectedKind = -1;
+    // The area and kind of the rows in the table (or being read into it).
+    int m_tableArea = 0;
+    int m_tableKind = -1;
+    bool m_keepTablesEnabled = false;
+};
