@@ -320,8 +320,8 @@ void RadarConfigTemplate0::buildForm()
     auto *chartBox = new QGroupBox(tr("Chart"), this);
     auto *charts = new QVBoxLayout(chartBox);
     motionChartView = buildChart(tr("Motion Energy/Distance"), tr("Motion Sensitivity"), tr("Motion Energy"));
-    stationaryChartView = buildChart(tr("Stationary Energy/Distance"), QStringLiteral("Stationary Sensitivity"),
-                                     QStringLiteral("Stationary Energy"));
+    stationaryChartView = buildChart(tr("Stationary Energy/Distance"), tr("Stationary Sensitivity"),
+                                     tr("Stationary Energy"));
     motionChartView->setObjectName(QStringLiteral("motionChartView"));
     stationaryChartView->setObjectName(QStringLiteral("stationaryChartView"));
     charts->addWidget(motionChartView);

@@ -9,6 +9,7 @@
 #include "controls/EditListCtrl.h"
 #include "core/bus/BroadcastSocket.h"
 #include "core/Globals.h"
+#include "core/LanguageFont.h"
 #include "core/tasks/Prompts.h"
 #include "core/widgets/ThreadCheckBox.h"
 #include "core/widgets/ThreadComboBox.h"
@@ -18,6 +19,9 @@
 #include "database/CppSQLite3DB.h"
 #include "device/pages/RadarConfigTemplate0.h"
 
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
@@ -122,6 +126,8 @@ private slots:
     void energyChartFollowsEachReport();
     void keepAlive();
     void anotherDevice();
+    void chartLegendsInTheLanguage_data();
+    void chartLegendsInTheLanguage();
     void screenshot();
 
 private:
@@ -716,6 +722,43 @@ void TestRadarPage::anotherDevice()
 }
 
 // The page after a read and a report, for the docs.
+void TestRadarPage::chartLegendsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("motion");
+    QTest::addColumn<QStringList>("stationary");
+    QTest::newRow("english") << "english" << QStringList{"Motion Sensitivity", "Motion Energy"}
+                             << QStringList{"Stationary Sensitivity", "Stationary Energy"};
+    QTest::newRow("spanish") << "spanish"
+                             << QStringList{"Sensibilidad de movimiento", "Energía de movimiento"}
+                             << QStringList{"Sensibilidad estacionaria", "Energía estacionaria"};
+}
+
+// Both charts' legends follow the chosen language.
+void TestRadarPage::chartLegendsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, motion);
+    QFETCH(QStringList, stationary);
+    const QString before = gl_language;
+    gl_language = language;
+    changeLanguage();
+    RadarConfigTemplate0 page;
+    gl_language = before;
+    changeLanguage();
+    auto legend = [&page](int chart) {
+        QStringList out;
+        auto *series = qobject_cast<QtCharts::QBarSeries *>(page.chartView(chart)->chart()->series().value(0));
+        if (series) {
+            for (QtCharts::QBarSet *set : series->barSets())
+                out << set->label();
+        }
+        return out;
+    };
+    QCOMPARE(legend(0), motion);
+    QCOMPARE(legend(1), stationary);
+}
+
 void TestRadarPage::screenshot()
 {
     const QString out = qEnvironmentVariable("VOQ_RADAR_SCREENSHOT");

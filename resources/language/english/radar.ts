@@ -251,5 +251,9 @@
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Stationary Energy</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

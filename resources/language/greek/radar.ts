@@ -251,5 +251,9 @@
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη, δεν μπορούν να τροποποιηθούν. Διαβάστε ξανά!</translation>
     </message>
+    <message>
+        <source>Stationary Energy</source>
+        <translation>Ενέργεια στάσης</translation>
+    </message>
 </context>
 </TS>

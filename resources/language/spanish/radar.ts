@@ -251,5 +251,9 @@
         <source>Data have not been read yet,it can not be modified,Please read again!</source>
         <translation>Los datos aún no se han leído, no se pueden modificar. ¡Vuelva a leerlos!</translation>
     </message>
+    <message>
+        <source>Stationary Energy</source>
+        <translation>Energía estacionaria</translation>
+    </message>
 </context>
 </TS>
