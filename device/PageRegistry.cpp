@@ -4,6 +4,7 @@
 #include "pages/RadarConfigTemplate0.h"
 #include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
+#include "pages/logic/LogicPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 
 #include <QDebug>
@@ -14,7 +15,8 @@ namespace {
 // The page lists of the families that have landed.
 QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
 {
-    return {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories()};
+    return {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(),
+            &logicPageFactories()};
 }
 
 // Every page class a tab set names. Until its family lands a class is served

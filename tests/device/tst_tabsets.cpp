@@ -3,6 +3,7 @@
 // tab. The page registry serves every class the tables and handlers name.
 #include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
+#include "pages/logic/LogicPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 #include "TestApp.h"
 
@@ -417,7 +418,8 @@ void TestTabSets::registryPagesCarryTheirClass()
         QCOMPARE(page->parentWidget(), &parent);
         QCOMPARE(PageRegistry::pageClassOf(page), name);
         bool exists = name == QLatin1String("RadarConfigTemplate0");
-        for (const auto *family : {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories()})
+        for (const auto *family : {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(),
+                                   &logicPageFactories()})
             for (const PageFactoryEntry &landed : *family)
                 exists = exists || name == QLatin1String(landed.pageClass);
         QCOMPARE(pageRegistry().isPlaceholder(name), !exists);
