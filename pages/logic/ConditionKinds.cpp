@@ -343,7 +343,7 @@ void TimeKind::positionChanged(int point, int index)
     if (index < 0 || pt.mode->currentIndex() <= 0)
         return;
     if (index > 0)
-        pt.label->setText(pt.mode->currentText() + tr(" ") + pt.position->currentText());
+        pt.label->setText(pt.mode->currentText() + QLatin1Char(' ') + pt.position->currentText());
     showTime(point, index != 0);
 }
 

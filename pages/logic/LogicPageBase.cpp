@@ -123,6 +123,8 @@ void LogicPageBase::buildForm()
     m_logicTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_logicTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_logicTable->horizontalHeader()->setStretchLastSection(true);
+    // Room for the three columns without scrolling.
+    m_logicTable->setMinimumWidth(100 + 200 + 90);
     logicGrid->addWidget(m_logicTable, 1, 0, 1, 3);
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("comboBoxStatus"));
@@ -587,21 +589,23 @@ void LogicPageBase::logicTableWidgetItemClicked(QTableWidgetItem *item)
     start(TaskSelect);
 }
 
-bool LogicPageBase::flagCommentsPresent(bool valid)
+QString LogicPageBase::missingFlagComment(const LogicSave &save, bool valid) const
 {
     if (!valid)
-        return true;
+        return QString();
     const char *const messages[] = {QT_TR_NOOP("The comment of flagA can not be empty!"),
                                     QT_TR_NOOP("The comment of flagB can not be empty!")};
     int i = 0;
-    for (FlagKind *f : flags()) {
-        if (f->check()->isChecked() && f->room() > 0 && f->comment().isEmpty()) {
-            say(tr(messages[qMin(i, 1)]));
-            return false;
-        }
+    for (const LogicRecord::KindField &field : m_config.layout->kinds) {
+        if (field.codec != LogicRecord::KindCodec::Flag)
+            continue;
+        const QString id = QLatin1String(field.id);
+        if (save.values.condition.isEnabled(id) && save.rooms.value(id, -1) > 0
+            && save.values.comments.value(id).isEmpty())
+            return tr(messages[qMin(i, 1)]);
         ++i;
     }
-    return true;
+    return QString();
 }
 
 void LogicPageBase::pushButtonLogicStatus_clicked()
@@ -615,7 +619,12 @@ void LogicPageBase::pushButtonLogicStatus_clicked()
     if (!requireRead(kStatusRecord))
         return;
     const bool valid = m_status->currentIndex() == 1;
-    if (!flagCommentsPresent(valid) || threadRunning())
+    const QString missing = missingFlagComment(saveOf(m_selectedRow), valid);
+    if (!missing.isEmpty()) {
+        say(missing);
+        return;
+    }
+    if (threadRunning())
         return;
     m_job = baseJob();
     m_job.chosenStatus = valid ? 1 : 0;
@@ -1015,20 +1024,10 @@ bool LogicPageBase::writeStaged(LogicProtocol &p)
 bool LogicPageBase::writeLogic(LogicProtocol &p, const LogicSave &save, bool recordAsRead)
 {
     const LogicRecord::Condition &c = save.values.condition;
-    if (c.valid) {
-        const char *const messages[] = {QT_TR_NOOP("The comment of flagA can not be empty!"),
-                                        QT_TR_NOOP("The comment of flagB can not be empty!")};
-        int i = 0;
-        for (const LogicRecord::KindField &field : m_config.layout->kinds) {
-            if (field.codec != LogicRecord::KindCodec::Flag)
-                continue;
-            const QString id = QLatin1String(field.id);
-            if (c.isEnabled(id) && save.rooms.value(id, -1) > 0 && save.values.comments.value(id).isEmpty()) {
-                say(tr(messages[qMin(i, 1)]));
-                return false;
-            }
-            ++i;
-        }
+    const QString missing = missingFlagComment(save, c.valid);
+    if (!missing.isEmpty()) {
+        say(missing);
+        return false;
     }
     const Outcome outcome = p.writeCondition(save.logic, c);
     if (outcome != Outcome::Ok) {

@@ -162,7 +162,8 @@ private:
     void rangeEditingFinished();
     void flagNumberFinished(FlagKind *kind);
     void flagCommentClicked(FlagKind *kind);
-    bool flagCommentsPresent(bool valid);
+    // The refusal of a valid logic's checked flag with a room and no comment.
+    QString missingFlagComment(const LogicSave &save, bool valid) const;
     QVector<FlagKind *> flags() const;
     static QString logicOfRow(const ThreadTableWidget *table, int row);
 

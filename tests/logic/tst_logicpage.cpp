@@ -212,6 +212,8 @@ void TestLogicPage::listsAndReadsTheFirstLogic()
     QCOMPARE(page->commandTable()->item(0, 0)->text(), QStringLiteral("1"));
     QCOMPARE(page->commandTable()->item(0, 2)->text(), QStringLiteral("1"));
     QCOMPARE(page->commandTable()->item(0, 3)->text(), QStringLiteral("2"));
+    if (qEnvironmentVariableIsSet("VOQ_SCREENSHOT_DIR"))
+        QVERIFY(page->grab().save(qEnvironmentVariable("VOQ_SCREENSHOT_DIR") + "/logic-page.png"));
 }
 
 void TestLogicPage::rangeFields_data()
