@@ -525,7 +525,26 @@ void TestLogicPage::sameFlagNumberGivesOneRow()
 void TestLogicPage::commandEditorUsesTheLogicKey()
 {
     LogicTemplate12 *page = open();
-    click(page, 3);   // logic 4
+    // Logic 1: its first command's DevID edited and written under key 51.
+    m_prompts->onExec = [&](QDialog *d) {
+        auto *editor = qobject_cast<EditFunctionDlg *>(d);
+        QVERIFY(editor);
+        editor->enterRow(0);
+        auto *devId = qobject_cast<QLineEdit *>(editor->table()->cellWidgetData[3].widget);
+        QVERIFY(devId);
+        devId->setText("44");
+        QTest::mouseClick(editor->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!editor->threadRunning(), 15000);
+        QTest::qWait(30);
+    };
+    m_sim.clearLog();
+    press(page, "pushButtonCommand");
+    const QStringList writes = dataHex(framesOf(m_sim.sent(), 0xDC2D));
+    QCOMPARE(writes, QStringList{"330159012c640000ff"});
+    QCOMPARE(page->commandTable()->item(0, 3)->text(), QStringLiteral("44"));
+
+    // Logic 4: key 54, 9-byte records of 0xDC2D, the UPB types offered.
+    click(page, 3);
     EditFunctionDlg *seen = nullptr;
     int key = 0, length = 0;
     quint16 op = 0;
