@@ -4,6 +4,7 @@
 #include "pages/RadarConfigTemplate0.h"
 #include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
+#include "pages/logic/LogicPages.h"
 #include "pages/scene/ScenePages.h"
 #include "pages/security/SecurityPages.h"
 #include "pages/zigbee/ZigbeePages.h"
@@ -17,7 +18,7 @@ namespace {
 QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
 {
     return {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(), &scenePageFactories(),
-            &securityPageFactories()};
+            &securityPageFactories(), &logicPageFactories()};
 }
 
 // Every page class a tab set names. Until its family lands a class is served

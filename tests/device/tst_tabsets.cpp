@@ -3,6 +3,7 @@
 // tab. The page registry serves every class the tables and handlers name.
 #include "pages/channel/ChannelPages.h"
 #include "pages/general/GeneralPages.h"
+#include "pages/logic/LogicPages.h"
 #include "pages/scene/ScenePages.h"
 #include "pages/security/SecurityPages.h"
 #include "pages/zigbee/ZigbeePages.h"
@@ -420,7 +421,7 @@ void TestTabSets::registryPagesCarryTheirClass()
         QCOMPARE(PageRegistry::pageClassOf(page), name);
         bool exists = name == QLatin1String("RadarConfigTemplate0");
         for (const auto *family : {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(),
-                                   &scenePageFactories(), &securityPageFactories()})
+                                   &scenePageFactories(), &securityPageFactories(), &logicPageFactories()})
             for (const PageFactoryEntry &landed : *family)
                 exists = exists || name == QLatin1String(landed.pageClass);
         QCOMPARE(pageRegistry().isPlaceholder(name), !exists);

@@ -1,0 +1,151 @@
+"""Logic blocks of the logic modules: statuses, comments, condition records,
+live status and the comments of the device's universal switches (flags).
+Writes change what later reads answer. The command entries of a logic are
+the numbered command list of commands.py (key = logic + 50).
+
+Record sizes by device type (written here from the device descriptions, not
+from the tool): RECORD_SIZES. A record write 0x2024 [0x13, index, 0, 1, 1,
+index, fields...] is kept whole; a read 0x2024 [0x12, index] answers
+[0x12, index, 0xF8, five unused bytes, record bytes 6...].
+
+Profile memory:
+  "logic_statuses"   hex, one byte per logic (default 32 zeros)
+  "logic_comments"   {"<logic>": hex of 20 bytes}
+  "logic_records"    {"<logic>": hex of the whole record as written}
+  "flag_comments"    {"<flag number>": hex of 20 bytes}
+  "live_status"      {"<logic>": hex of reply bytes 3-21 (19 bytes)}
+  "logic_writes"     list of hex texts of every write (records, statuses,
+                     comments, flag comments), in order
+Knobs: "logic_result:<selector or op>" the result byte of that request
+(selector as decimal, e.g. "logic_result:25" for the status write,
+"logic_result:56118" for 0xDB36); "silent_logic_comments": logic numbers
+whose comment read is not answered; "silent_flag_comments": flag numbers."""
+
+from .device import handles
+
+OK = 0xF8
+SETTING = 0x2024
+FLAG_READ = 0xDB34
+FLAG_WRITE = 0xDB36
+RECORD_SIZES = {0x803B: 30}
+LOGICS = 32
+
+
+def _result(dev, key):
+    return int(dev.memory.get("logic_result:%d" % key, OK)) & 0xFF
+
+
+def _log(dev, data):
+    dev.memory.setdefault("logic_writes", []).append(bytes(data).hex())
+
+
+def _field(text_hex):
+    return bytes.fromhex(text_hex) if text_hex else bytes(20)
+
+
+def _size(dev):
+    return RECORD_SIZES.get(dev.type, 30)
+
+
+@handles(SETTING, 0x18)
+def status_read(dev, req):
+    statuses = bytes.fromhex(dev.memory.get("logic_statuses", "00" * LOGICS))
+    result = _result(dev, 0x18)
+    if result != OK:
+        return bytes([0x18, result])
+    return bytes([0x18, OK]) + statuses[:LOGICS].ljust(LOGICS, b"\0")
+
+
+@handles(SETTING, 0x19)
+def status_write(dev, req):
+    data = bytes(req.data)
+    if len(data) != 1 + LOGICS:
+        return None
+    _log(dev, data)
+    result = _result(dev, 0x19)
+    if result == OK:
+        dev.memory["logic_statuses"] = data[1:].hex()
+    return bytes([0x19, result])
+
+
+@handles(SETTING, 0x16)
+def comment_read(dev, req):
+    data = bytes(req.data)
+    if len(data) != 2:
+        return None
+    logic = data[1] + 1
+    if logic in dev.memory.get("silent_logic_comments", []):
+        return None
+    result = _result(dev, 0x16)
+    text = _field(dev.memory.get("logic_comments", {}).get(str(logic)))
+    return bytes([0x16, data[1], result]) + text
+
+
+@handles(SETTING, 0x17)
+def comment_write(dev, req):
+    data = bytes(req.data)
+    if len(data) != 22:
+        return None
+    _log(dev, data)
+    result = _result(dev, 0x17)
+    if result == OK:
+        dev.memory.setdefault("logic_comments", {})[str(data[1] + 1)] = data[2:].hex()
+    return bytes([0x17, data[1], result])
+
+
+@handles(SETTING, 0x13)
+def record_write(dev, req):
+    data = bytes(req.data)
+    if len(data) != _size(dev):
+        return None
+    _log(dev, data)
+    result = _result(dev, 0x13)
+    if result == OK:
+        dev.memory.setdefault("logic_records", {})[str(data[1] + 1)] = data.hex()
+    return bytes([0x13, data[1], result])
+
+
+@handles(SETTING, 0x12)
+def record_read(dev, req):
+    data = bytes(req.data)
+    if len(data) != 2:
+        return None
+    stored = dev.memory.get("logic_records", {}).get(str(data[1] + 1))
+    record = bytes.fromhex(stored) if stored else bytes(_size(dev))
+    result = _result(dev, 0x12)
+    if result != OK:
+        return bytes([0x12, data[1], result])
+    return bytes([0x12, data[1], OK]) + bytes(5) + record[6:]
+
+
+@handles(SETTING, 0x14)
+def live_status(dev, req):
+    data = bytes(req.data)
+    if len(data) != 2:
+        return None
+    body = dev.memory.get("live_status", {}).get(str(data[1] + 1))
+    body = bytes.fromhex(body) if body else bytes(19)
+    return bytes([0x14, data[1], _result(dev, 0x14)]) + body
+
+
+@handles(FLAG_READ)
+def flag_comment_read(dev, req):
+    data = bytes(req.data)
+    if len(data) != 1:
+        return None
+    if data[0] in dev.memory.get("silent_flag_comments", []):
+        return None
+    text = _field(dev.memory.get("flag_comments", {}).get(str(data[0])))
+    return bytes([data[0], _result(dev, FLAG_READ)]) + text
+
+
+@handles(FLAG_WRITE)
+def flag_comment_write(dev, req):
+    data = bytes(req.data)
+    if len(data) != 21:
+        return None
+    _log(dev, data)
+    result = _result(dev, FLAG_WRITE)
+    if result == OK:
+        dev.memory.setdefault("flag_comments", {})[str(data[0])] = data[1:].hex()
+    return bytes([data[0], result])
