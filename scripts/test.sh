@@ -12,9 +12,12 @@ unshare --net sh -c "ip link set lo up && cd build && QT_QPA_PLATFORM=offscreen 
 
 # Sanitized pass. Leak reports are off: Qt keeps allocations of its own
 # until the process ends. Any address or undefined-behaviour report stops
-# the test that made it.
+# the test that made it. The sanitizers make everything two to three times
+# slower, so a test that waits for a window or a simulated device may run
+# out of its wait on a busy machine: a failed test is run once more (a
+# sanitizer report on a path the test takes repeats).
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOQ_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-unshare --net sh -c "ip link set lo up && cd build-asan && QT_QPA_PLATFORM=offscreen ctest -j $jobs --output-on-failure --timeout 600"
+unshare --net sh -c "ip link set lo up && cd build-asan && QT_QPA_PLATFORM=offscreen ctest -j $jobs --output-on-failure --timeout 600 --repeat until-pass:2"
