@@ -84,8 +84,6 @@ class CoreRooms(unittest.TestCase):
         self.assertNotIn(room_of_include("core/tasks/MyDialog.h", "core/bus"), ALLOWED["core/bus"])
 
     def test_build_files_list_the_same_dependencies(self):
-        with open(os.path.join(SOURCE, "core", "CMakeLists.txt"), encoding="utf-8") as f:
-            cmake = f.read()
         libs = {
             "core/base": "voq_core_base", "core/records": "voq_core_records", "core/bus": "voq_core_bus",
             "core/services": "voq_core_services", "core/tasks": "voq_core_tasks",
@@ -95,12 +93,13 @@ class CoreRooms(unittest.TestCase):
         for room, lib in libs.items():
             if not room.startswith("core/"):
                 continue
-            m = re.search(r"voq_library\(%s SUBDIR \S+(?: DEPS ([^)]*))?\)" % lib, cmake)
+            with open(os.path.join(SOURCE, room, "CMakeLists.txt"), encoding="utf-8") as f:
+                cmake = f.read()
+            m = re.search(r"voq_library\(%s(?: DEPS ([^)]*))?\)" % lib, cmake)
             self.assertIsNotNone(m, lib)
             deps = set((m.group(1) or "").split())
             for other in ALLOWED[room] - {room}:
                 self.assertIn(libs[other], deps, "%s must list %s" % (lib, libs[other]))
-
 
 if __name__ == "__main__":
     unittest.main()
