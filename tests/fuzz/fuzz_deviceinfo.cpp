@@ -22,7 +22,6 @@ namespace {
 
 QMutex gLock;
 QByteArray gData;
-quint8 gPick = 0;
 
 void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
 
@@ -75,7 +74,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         QMutexLocker l(&gLock);
         gData = in.rest();
-        gPick = pick;
     }
     runInWorker([pick] {
         switch (pick % 5) {
