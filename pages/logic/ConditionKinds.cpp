@@ -272,12 +272,13 @@ void FlagKind::setRoom(int roomId)
 
 // ------------------------------------------------------------------ time
 
-TimeKind::TimeKind(const QString &id, const QString &caption, const QString &notice, QWidget *parent)
+TimeKind::TimeKind(const QString &id, const QString &caption, const QString &notice, int points, QWidget *parent)
     : ConditionKind(id, caption, notice, parent)
+    , m_count(qBound(1, points, 2))
 {
-    const QString captions[2] = {tr("Start Select Mode:"), tr("End Select Mode:")};
+    const QString captions[2] = {m_count == 1 ? tr("Select Mode:") : tr("Start Select Mode:"), tr("End Select Mode:")};
     const char *names[2] = {"Start", "End"};
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < m_count; ++p) {
         Point &pt = m_points[p];
         pt.mode = new QComboBox(m_widget);
         for (const char *mode : kModes)
@@ -350,7 +351,10 @@ void TimeKind::positionChanged(int point, int index)
 void TimeKind::clear()
 {
     ConditionKind::clear();
-    for (Point &pt : m_points) {
+    for (Read &r : m_read)
+        r = Read();
+    for (int p = 0; p < m_count; ++p) {
+        Point &pt = m_points[p];
         pt.mode->setCurrentIndex(-1);
         pt.position->setCurrentIndex(-1);
         pt.label->clear();
@@ -362,7 +366,8 @@ void TimeKind::clear()
 void TimeKind::setAllEnabled(bool enabled)
 {
     ConditionKind::setAllEnabled(enabled);
-    for (Point &pt : m_points) {
+    for (int p = 0; p < m_count; ++p) {
+        Point &pt = m_points[p];
         pt.mode->setEnabled(enabled);
         pt.position->setEnabled(enabled);
         pt.hours->setEnabled(enabled);
@@ -372,7 +377,8 @@ void TimeKind::setAllEnabled(bool enabled)
 
 void TimeKind::applyDependents(bool enabled)
 {
-    for (Point &pt : m_points) {
+    for (int p = 0; p < m_count; ++p) {
+        Point &pt = m_points[p];
         pt.mode->setEnabled(enabled);
         pt.position->setEnabled(enabled && pt.mode->currentIndex() > 0);
         pt.hours->setEnabled(enabled);
@@ -384,13 +390,14 @@ void TimeKind::load(const LogicEditorValues &values)
 {
     m_loading = true;
     m_check->setChecked(values.condition.isEnabled(m_id));
-    for (int p = 0; p < 2; ++p) {
+    for (int p = 0; p < m_count; ++p) {
         Point &pt = m_points[p];
         const int minutes = values.condition.value(m_id, p * 3 + 2);
         pt.mode->setCurrentIndex(indexOfCode(values.condition.value(m_id, p * 3), pt.mode->count()));
         pt.position->setCurrentIndex(indexOfCode(values.condition.value(m_id, p * 3 + 1), pt.position->count()));
         pt.hours->setValue(minutes / 60);
         pt.minutes->setValue(minutes % 60);
+        m_read[p] = {minutes, pt.hours->value(), pt.minutes->value()};
     }
     m_loading = false;
 }
@@ -399,8 +406,13 @@ void TimeKind::store(LogicEditorValues &values) const
 {
     values.condition.enabled.insert(m_id, m_check->isChecked());
     QVector<int> v;
-    for (const Point &pt : m_points)
-        v << codeOf(pt.mode) << codeOf(pt.position) << LogicRecord::minutesOf(pt.hours->value(), pt.minutes->value());
+    for (int p = 0; p < m_count; ++p) {
+        const Point &pt = m_points[p];
+        const Read &r = m_read[p];
+        const bool asRead = r.minutes >= 0 && pt.hours->value() == r.hours && pt.minutes->value() == r.shownMinutes;
+        v << codeOf(pt.mode) << codeOf(pt.position)
+          << (asRead ? r.minutes : LogicRecord::minutesOf(pt.hours->value(), pt.minutes->value()));
+    }
     values.condition.values.insert(m_id, v);
 }
 

@@ -128,13 +128,15 @@ private:
     QComboBox *m_room;
 };
 
-// Start and end of a time window: mode (time of day or a sun/prayer event),
-// position against the event, hours and minutes.
+// Start and end of a time window, or one time point: mode (time of day or a
+// sun/prayer event), position against the event, hours and minutes. Minutes
+// read beyond what the fields show (24 hours or more) are written back as
+// read unless the hours or minutes are edited.
 class TimeKind : public ConditionKind
 {
     Q_OBJECT
 public:
-    TimeKind(const QString &id, const QString &caption, const QString &notice, QWidget *parent);
+    TimeKind(const QString &id, const QString &caption, const QString &notice, int points, QWidget *parent);
     void clear() override;
     void setAllEnabled(bool enabled) override;
     void load(const LogicEditorValues &values) override;
@@ -150,6 +152,7 @@ public:
     };
     const Point &start() const { return m_points[0]; }
     const Point &end() const { return m_points[1]; }
+    int pointCount() const { return m_count; }
 
     // Worker running: a mode change keeps the position (it comes from the
     // same record).
@@ -163,7 +166,16 @@ private:
     void positionChanged(int point, int index);
     void showTime(int point, bool shown);
 
+    // The minutes last shown from the device, and what the fields showed of them.
+    struct Read {
+        int minutes = -1;
+        int hours = 0;
+        int shownMinutes = 0;
+    };
+
     Point m_points[2];
+    Read m_read[2];
+    int m_count;
     bool m_loading = false;
 };
 

@@ -1,6 +1,7 @@
 #include "LogicPageBase.h"
 
 #include "FlagRowKeeper.h"
+#include "setfunction/SetFunctionDialogs.h"
 
 #include "controls/CommandText.h"
 #include "core/Globals.h"
@@ -48,12 +49,39 @@ const char *const kRelayLines[] = {
     QT_TRANSLATE_NOOP("LogicPageBase", "Relay 3 %1"),
 };
 
+const LogicKindText kKindTexts[] = {
+    {"relay1", QT_TRANSLATE_NOOP("LogicPageBase", "Relay 1"),
+     QT_TRANSLATE_NOOP("LogicPageBase", "The relay 1 has been changed!")},
+    {"relay2", QT_TRANSLATE_NOOP("LogicPageBase", "Relay 2"),
+     QT_TRANSLATE_NOOP("LogicPageBase", "The relay 2 has been changed!")},
+    {"relay3", QT_TRANSLATE_NOOP("LogicPageBase", "Relay 3"),
+     QT_TRANSLATE_NOOP("LogicPageBase", "The relay 3 has been changed!")},
+    {"flagA", QT_TRANSLATE_NOOP("LogicPageBase", "Flag A"),
+     QT_TRANSLATE_NOOP("LogicPageBase", "The flag A has been changed!")},
+    {"flagB", QT_TRANSLATE_NOOP("LogicPageBase", "Flag B"),
+     QT_TRANSLATE_NOOP("LogicPageBase", "The flag B has been changed!")},
+    {"time", QT_TRANSLATE_NOOP("LogicPageBase", "Time"),
+     QT_TRANSLATE_NOOP("LogicPageBase", "The time has been changed!")},
+    {"week", QT_TRANSLATE_NOOP("LogicPageBase", "Week"),
+     QT_TRANSLATE_NOOP("LogicPageBase", "The week has been changed!")},
+};
+
 QString onOff(bool on)
 {
     // Shown as the device says them, not translated.
     return on ? QStringLiteral("On") : QStringLiteral("Off");
 }
 } // namespace
+
+QVector<LogicKindText> logicKindTexts(const QStringList &ids)
+{
+    QVector<LogicKindText> out;
+    for (const QString &id : ids)
+        for (const LogicKindText &k : kKindTexts)
+            if (id == QLatin1String(k.id))
+                out << k;
+    return out;
+}
 
 LogicPageBase::LogicPageBase(const char *className, const LogicPageConfig &config, QWidget *parent)
     : MyDialog(parent)
@@ -158,7 +186,8 @@ void LogicPageBase::buildForm()
     const QPalette valuePalette = changeTextColor(palette().color(QPalette::Base), 0);
     auto *statusBox = new QGroupBox(tr("Condition Status"), this);
     auto *statusGrid = new QGridLayout(statusBox);
-    for (int i = 0; i < 7; ++i) {
+    const int lineCount = liveLines(LogicRecord::LiveStatus()).size();
+    for (int i = 0; i < lineCount; ++i) {
         auto *label = new ThreadLabel(this);
         label->setObjectName(QStringLiteral("labelStatus%1").arg(i));
         label->setTextFormat(Qt::PlainText);
@@ -226,8 +255,9 @@ QGroupBox *LogicPageBase::buildEditor()
         case LogicRecord::KindCodec::Flag:
             kind = new FlagKind(id, caption, notice, box);
             break;
+        case LogicRecord::KindCodec::TimePoint:
         case LogicRecord::KindCodec::TimeWindow:
-            kind = new TimeKind(id, caption, notice, box);
+            kind = new TimeKind(id, caption, notice, field->codec == LogicRecord::KindCodec::TimeWindow ? 2 : 1, box);
             break;
         case LogicRecord::KindCodec::Week:
             kind = new WeekKind(id, caption, notice, box);
@@ -266,8 +296,15 @@ QGroupBox *LogicPageBase::buildEditor()
     delayRow->addStretch(1);
     relationGrid->addLayout(delayRow, 1, 0, 1, 3);
     column->addWidget(relation);
+    // A record without relation and delay: the fields stay, unseen and unsent.
+    relation->setVisible(m_config.layout->hasRelation());
 
     auto *buttons = new QHBoxLayout;
+    if (m_config.setFunctionClass) {
+        auto *setFunction = new QPushButton(tr("Set Function"), box);
+        setFunction->setObjectName(QStringLiteral("pushButtonSetFunction"));
+        buttons->addWidget(setFunction);
+    }
     auto *refreshLogic = new QPushButton(tr("Refresh Logic"), box);
     refreshLogic->setObjectName(QStringLiteral("pushButtonRefreshLogic"));
     auto *saveLogic = new QPushButton(tr("Save Logic"), box);
@@ -301,6 +338,8 @@ void LogicPageBase::connectSlots()
     connect(button("pushButtonCommand"), &QPushButton::clicked, this, &LogicPageBase::pushButtonCommand_clicked);
     connect(m_commandTable, &QTableWidget::itemDoubleClicked, this,
             &LogicPageBase::commandTableWidgetItemDoubleClicked);
+    if (QPushButton *setFunction = button("pushButtonSetFunction"))
+        connect(setFunction, &QPushButton::clicked, this, &LogicPageBase::pushButtonSetFunction_clicked);
     for (FlagKind *f : flags()) {
         connect(f, &FlagKind::numberFinished, this, [this, f] { flagNumberFinished(f); });
         connect(f, &FlagKind::saveCommentClicked, this, [this, f] { flagCommentClicked(f); });
@@ -362,6 +401,7 @@ void LogicPageBase::clearEditor()
     m_and->setChecked(true);
     for (QSpinBox *d : m_delay)
         d->setValue(0);
+    m_delayRead = DelayRead();
 }
 
 void LogicPageBase::enableCtrl(bool enabled)
@@ -380,7 +420,11 @@ LogicEditorValues LogicPageBase::editorValues() const
     for (ConditionKind *k : m_kinds)
         k->store(values);
     values.condition.orRelation = m_or->isChecked();
-    values.condition.delaySeconds = m_delay[0]->value() * 3600 + m_delay[1]->value() * 60 + m_delay[2]->value();
+    bool asRead = m_delayRead.seconds >= 0;
+    for (int i = 0; i < 3; ++i)
+        asRead = asRead && m_delay[i]->value() == m_delayRead.shown[i];
+    values.condition.delaySeconds = asRead ? m_delayRead.seconds
+                                           : m_delay[0]->value() * 3600 + m_delay[1]->value() * 60 + m_delay[2]->value();
     return values;
 }
 
@@ -393,8 +437,9 @@ bool LogicPageBase::datachanged()
             return true;
         }
     }
-    if (now.condition.orRelation != m_lastRead.condition.orRelation
-        || now.condition.delaySeconds != m_lastRead.condition.delaySeconds) {
+    if (m_config.layout->hasRelation()
+        && (now.condition.orRelation != m_lastRead.condition.orRelation
+            || now.condition.delaySeconds != m_lastRead.condition.delaySeconds)) {
         say(tr("The relation has been changed!"), InfoAudioNone);
         return true;
     }
@@ -723,6 +768,17 @@ void LogicPageBase::commandTableWidgetItemDoubleClicked(QTableWidgetItem *)
     pushButtonCommand_clicked();
 }
 
+void LogicPageBase::pushButtonSetFunction_clicked()
+{
+    std::unique_ptr<SetFunctionBase> dialog = createSetFunctionDialog(m_config.setFunctionClass, this);
+    if (!dialog)
+        return;
+    dialog->setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
+    dialog->firmwareVersion = firmwareVersion;
+    dialog->initDlgCtrl();
+    Prompts::exec(dialog.get());
+}
+
 // ---------------------------------------------------------------- worker
 
 void LogicPageBase::threadWork()
@@ -929,6 +985,9 @@ bool LogicPageBase::readCondition(LogicProtocol &p, int logic, bool valid)
         m_delay[0]->setValue(d / 3600);
         m_delay[1]->setValue(d % 3600 / 60);
         m_delay[2]->setValue(d % 60);
+        m_delayRead.seconds = d;
+        for (int i = 0; i < 3; ++i)
+            m_delayRead.shown[i] = m_delay[i]->value();
         m_lastRead = editorValues();
         enableCtrl(valid);
     });
@@ -980,19 +1039,32 @@ bool LogicPageBase::readLiveStatus(LogicProtocol &p, int logic)
                                         : tr("Failed To Get Condition Status!"));
         return false;
     }
-    QStringList lines;
-    lines << tr("Running time is %1 seconds").arg(s.runningSeconds);
-    for (int r = 0; r < 3; ++r)
-        lines << tr(kRelayLines[r]).arg(onOff(r < s.relays.size() && s.relays.at(r)));
-    lines << tr("Flag A NO.%1 is %2").arg(s.flagANumber).arg(onOff(s.flagAOn));
-    lines << tr("Flag B NO.%1 is %2").arg(s.flagBNumber).arg(onOff(s.flagBOn));
-    const QString when = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", s.year, s.month, s.day, s.hour, s.minute,
-                                           s.second);
-    const int day = s.weekday >= 1 && s.weekday <= 6 ? s.weekday : 0;
-    lines << tr("Current time:%1,%2").arg(when, tr(kWeekdays[day]));
+    const QStringList lines = liveLines(s);
     for (int i = 0; i < m_statusLabels.size() && i < lines.size(); ++i)
         m_statusLabels.at(i)->setText(lines.at(i));
     return true;
+}
+
+QStringList LogicPageBase::liveLines(const LogicRecord::LiveStatus &s) const
+{
+    const LogicRecord::LiveLayout &at = m_config.layout->live;
+    QStringList lines;
+    if (at.runningOffset >= 0)
+        lines << tr("Running time is %1 seconds").arg(s.runningSeconds);
+    for (int r = 0; r < at.relayCount && r < 3; ++r)
+        lines << tr(kRelayLines[r]).arg(onOff(r < s.relays.size() && s.relays.at(r)));
+    if (at.flagAOffset >= 0)
+        lines << tr("Flag A NO.%1 is %2").arg(s.flagANumber).arg(onOff(s.flagAOn));
+    if (at.flagBOffset >= 0)
+        lines << tr("Flag B NO.%1 is %2").arg(s.flagBNumber).arg(onOff(s.flagBOn));
+    const QString when = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", s.year, s.month, s.day, s.hour, s.minute,
+                                           s.second);
+    const QString day = tr(kWeekdays[s.weekday >= 1 && s.weekday <= 6 ? s.weekday : 0]);
+    if (m_config.clockOnTwoLines)
+        lines << QStringLiteral("Current Time:") + when << day;   // the clock line is shown untranslated
+    else
+        lines << tr("Current time:%1,%2").arg(when, day);
+    return lines;
 }
 
 bool LogicPageBase::readCommands(LogicProtocol &p, int logic)
@@ -1003,7 +1075,9 @@ bool LogicPageBase::readCommands(LogicProtocol &p, int logic)
     for (int number = 1; number <= kCommandsPerLogic; ++number) {
         QByteArray record;
         if (p.readCommand(logic, number, record) != Outcome::Ok) {
-            say(tr("Refresh Command (Time Out)!"));
+            // The numbered form is shown untranslated.
+            say(m_config.numberedCommandTimeOut ? QStringLiteral("Get %1th Command (Time Out)!").arg(number)
+                                                : tr("Refresh Command (Time Out)!"));
             return false;
         }
         initCommandList(m_commandTable, reinterpret_cast<const unsigned char *>(record.constData()), 0);

@@ -42,12 +42,25 @@ struct LogicKindText {
     const char *notice;   // change notice
 };
 
+// The texts of the condition kinds the pages use, by kind id ("relay1" ...
+// "relay3", "flagA", "flagB", "time", "week"), in the order given.
+QVector<LogicKindText> logicKindTexts(const QStringList &ids);
+
 struct LogicPageConfig {
     const LogicRecord::Layout *layout = nullptr;
     int logicCount = 32;
     int commandKeyOffset = 50;
     bool allowUPB = false;
     QVector<LogicKindText> kinds;  // display order
+    // The class of the "Set Function" dialog (setFunctionDialogs()); none:
+    // the page has no such button.
+    const char *setFunctionClass = nullptr;
+    // The live clock as "Current Time:..." and the weekday on a line of its
+    // own, instead of one "Current time:...,day" line.
+    bool clockOnTwoLines = false;
+    // A command read that times out names the command ("Get 3th Command
+    // (Time Out)!") instead of "Refresh Command (Time Out)!".
+    bool numberedCommandTimeOut = false;
 };
 
 class LogicPageBase : public MyDialog
@@ -99,6 +112,7 @@ public slots:
     void pushButtonRefreshCommand_clicked();
     void pushButtonCommand_clicked();
     void commandTableWidgetItemDoubleClicked(QTableWidgetItem *item);
+    void pushButtonSetFunction_clicked();
     // Enables the editor at once by E, each kind's controls by its rule.
     void enableCtrl(bool enabled);
 
@@ -146,6 +160,8 @@ private:
     };
 
     void buildForm();
+    // The live status texts of the layout's report, in label order.
+    QStringList liveLines(const LogicRecord::LiveStatus &s) const;
     QGroupBox *buildEditor();
     void connectSlots();
     void say(const QString &msg, InfoAudioType type = InfoAudioError);
@@ -191,6 +207,13 @@ private:
     QRadioButton *m_and = nullptr;
     QRadioButton *m_or = nullptr;
     QSpinBox *m_delay[3] = {};
+    // The delay last shown from the device and what the fields showed of it
+    // (a delay of 18 hours or more shows 17 hours): written back as read
+    // unless the fields are edited.
+    struct DelayRead {
+        int seconds = -1;
+        int shown[3] = {0, 0, 0};
+    } m_delayRead;
     QVector<ThreadLabel *> m_statusLabels;
     ThreadTableWidget *m_commandTable = nullptr;
 

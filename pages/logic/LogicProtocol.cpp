@@ -119,7 +119,7 @@ Outcome MuxLogicProtocol::readLiveStatus(int logic, LogicRecord::LiveStatus &sta
     QByteArray reply;
     if (!request(SettingOp, indexed(LogicRecord::kLiveStatusSelector, logic), 2, reply))
         return Outcome::TimeOut;
-    const auto decoded = LogicRecord::decodeLiveStatus(reply);
+    const auto decoded = LogicRecord::decodeLiveStatus(m_layout, reply);
     if (!decoded)
         return Outcome::Failed;
     status = *decoded;

@@ -1,6 +1,7 @@
-// The logic condition record of the three-relay module as bytes: enable
-// word, relation, delay, targets, time window, weekday mask and the logic
-// index; the read reply shifted by two bytes; the live status report.
+// The logic condition records as bytes: the three-relay module's 30 bytes
+// (enable word, relation, delay, targets, time window, weekday mask and the
+// logic index), the bus converter's 20 and the panels' 12; the read reply
+// shifted by two bytes; the live status report of each.
 #include "pages/logic/records/LogicRecord.h"
 
 #include <QtTest>
@@ -45,6 +46,14 @@ private slots:
     void readRefusesShortAndFailedReplies_data();
     void readRefusesShortAndFailedReplies();
     void liveStatus();
+    void busConverterRecord_data();
+    void busConverterRecord();
+    void panelRecord_data();
+    void panelRecord();
+    void shortLayoutsReadBack_data();
+    void shortLayoutsReadBack();
+    void liveStatusOfEachLayout_data();
+    void liveStatusOfEachLayout();
 };
 
 void TestLogicRecord::enableWord_data()
@@ -259,6 +268,183 @@ void TestLogicRecord::liveStatus()
     QByteArray failed = reply;
     failed[2] = char(0xF5);
     QVERIFY(!decodeLiveStatus(failed));
+}
+
+// A condition from a compact description: kinds checked, then per kind its
+// values as the record carries them.
+Condition condition(const QStringList &kinds, bool valid, const QHash<QString, QVector<int>> &values,
+                    bool orRelation = false, int delay = 0)
+{
+    Condition c = conditionWith(kinds, valid);
+    c.values = values;
+    c.orRelation = orRelation;
+    c.delaySeconds = delay;
+    return c;
+}
+
+void TestLogicRecord::busConverterRecord_data()
+{
+    QTest::addColumn<int>("logic");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QVector<int>>("time");   // mode, position, minutes
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<QByteArray>("record");
+    // Flag A 210 on, flag B 0 off, week mask Monday + Sunday, AND.
+    QTest::newRow("flag A and week, valid")
+        << 1 << QStringList{"flagA", "week"} << true << QVector<int>{0, 0, 0} << 0
+        << hex("130000010100" "8009" "01" "0000" "d201" "0000" "00000000" "03");
+    QTest::newRow("flag A and week, invalid")
+        << 1 << QStringList{"flagA", "week"} << false << QVector<int>{0, 0, 0} << 0
+        << hex("130000010100" "0009" "01" "0000" "d201" "0000" "00000000" "03");
+    QTest::newRow("sunset before 1:15, logic 32")
+        << 32 << QStringList{"time"} << true << QVector<int>{3, 2, 75} << 0
+        << hex("131f0001011f" "8004" "01" "0000" "d201" "0000" "0302004b" "03");
+    QTest::newRow("flag B, delay 17:59:59")
+        << 2 << QStringList{"flagB"} << false << QVector<int>{1, 1, 1439} << 64799
+        << hex("130100010101" "0002" "01" "fd1f" "d201" "0000" "0101059f" "03");
+    QTest::newRow("everything, delay 18:00:00 as stored")
+        << 1 << QStringList{"flagA", "flagB", "time", "week"} << true << QVector<int>{9, 3, 60} << 64800
+        << hex("130000010100" "800f" "01" "fd20" "d201" "0000" "0903003c" "03");
+}
+
+void TestLogicRecord::busConverterRecord()
+{
+    QFETCH(int, logic);
+    QFETCH(QStringList, kinds);
+    QFETCH(bool, valid);
+    QFETCH(QVector<int>, time);
+    QFETCH(int, delay);
+    QFETCH(QByteArray, record);
+    const Condition c = condition(kinds, valid,
+                                  {{"flagA", {210, 1}}, {"flagB", {0, 0}}, {"time", time}, {"week", {0x03}}},
+                                  false, delay);
+    const QByteArray bytes = encode(busConverterLayout(), logic, c);
+    QCOMPARE(bytes.toHex(), record.toHex());
+    // 20 data bytes: a frame of 11 + 20.
+    QCOMPARE(11 + bytes.size(), 31);
+}
+
+void TestLogicRecord::panelRecord_data()
+{
+    QTest::addColumn<int>("logic");
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QVector<int>>("time");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("sunrise before 0:30, time and week, valid")
+        << 1 << QStringList{"time", "week"} << true << QVector<int>{2, 2, 30} << 0x03
+        << hex("130000010100" "83" "02" "02" "001e" "03");
+    QTest::newRow("the same invalid, week unchecked: mask still sent")
+        << 1 << QStringList{"time"} << false << QVector<int>{2, 2, 30} << 0x03
+        << hex("130000010100" "01" "02" "02" "001e" "03");
+    QTest::newRow("time 23:59, logic 32")
+        << 32 << QStringList{"time"} << true << QVector<int>{1, 2, 1439} << 0x40
+        << hex("131f0001011f" "81" "01" "02" "059f" "40");
+    QTest::newRow("no selection: codes 0") << 5 << QStringList{} << false << QVector<int>{0, 0, 0} << 0
+                                           << hex("130400010104" "00" "00" "00" "0000" "00");
+    QTest::newRow("1440 minutes as stored") << 1 << QStringList{"week"} << true << QVector<int>{1, 1, 1440} << 0x7F
+                                            << hex("130000010100" "82" "01" "01" "05a0" "7f");
+}
+
+void TestLogicRecord::panelRecord()
+{
+    QFETCH(int, logic);
+    QFETCH(QStringList, kinds);
+    QFETCH(bool, valid);
+    QFETCH(QVector<int>, time);
+    QFETCH(int, mask);
+    QFETCH(QByteArray, record);
+    // Relation and delay have no place in this record.
+    const Condition c = condition(kinds, valid, {{"time", time}, {"week", {mask}}}, true, 3600);
+    const QByteArray bytes = encode(panelLayout(), logic, c);
+    QCOMPARE(bytes.toHex(), record.toHex());
+    QCOMPARE(11 + bytes.size(), 23);
+}
+
+void TestLogicRecord::shortLayoutsReadBack_data()
+{
+    QTest::addColumn<bool>("panel");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("result");
+    // Reply byte n = record byte n - 2; bytes 3-7 unused.
+    QTest::newRow("converter: flags, sunset before 1:15, week")
+        << false << hex("1200f8" "0000000000" "ff0b" "00" "ffff" "d301" "e400" "0302004b" "41") << int(ReadResult::Ok);
+    QTest::newRow("converter: 21 bytes") << false << hex("1200f8" "0000000000" "000b" "00" "0000" "d301" "e400" "03020004")
+                                         << int(ReadResult::Short);
+    QTest::newRow("panel: enable byte, 1440 minutes")
+        << true << hex("1200f8" "0000000000" "ff" "01" "01" "05a0" "41") << int(ReadResult::Ok);
+    QTest::newRow("panel: 13 bytes") << true << hex("1200f8" "0000000000" "03" "01" "01" "05a0")
+                                     << int(ReadResult::Short);
+    QTest::newRow("panel: result F5") << true << hex("1200f5" "0000000000" "03" "01" "01" "05a0" "41")
+                                      << int(ReadResult::Failed);
+}
+
+void TestLogicRecord::shortLayoutsReadBack()
+{
+    QFETCH(bool, panel);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, result);
+    Condition c;
+    QCOMPARE(int(decode(panel ? panelLayout() : busConverterLayout(), reply, c)), result);
+    if (result != int(ReadResult::Ok))
+        return;
+    if (panel) {
+        // Bits 0 and 1 only; the other bits of the byte say nothing.
+        QVERIFY(c.isEnabled("time") && c.isEnabled("week"));
+        QCOMPARE(c.values.value("time"), (QVector<int>{1, 1, 1440}));
+        QCOMPARE(c.values.value("week"), QVector<int>{0x41});
+        QCOMPARE(c.delaySeconds, 0);
+        return;
+    }
+    // Reply byte 8 (bits 8-15) is not read; bits 0-3 of byte 9.
+    QVERIFY(c.isEnabled("flagA") && c.isEnabled("flagB") && !c.isEnabled("time") && c.isEnabled("week"));
+    QVERIFY(c.orRelation);
+    QCOMPARE(c.delaySeconds, 65535);
+    QCOMPARE(c.values.value("flagA"), (QVector<int>{211, 1}));
+    QCOMPARE(c.values.value("flagB"), (QVector<int>{228, 0}));
+    QCOMPARE(c.values.value("time"), (QVector<int>{3, 2, 75}));
+    QCOMPARE(c.values.value("week"), QVector<int>{0x41});
+}
+
+void TestLogicRecord::liveStatusOfEachLayout_data()
+{
+    QTest::addColumn<bool>("panel");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("converter")
+        << false << hex("1400f8" "0102" "d301" "e400" "1a0c1f173b3a" "03") << true;
+    QTest::newRow("converter, 15 bytes") << false << hex("1400f8" "0102" "d301" "e400" "1a0c1f173b3a") << false;
+    QTest::newRow("panel") << true << hex("1400f8" "1a0c1f173b3a" "03") << true;
+    QTest::newRow("panel, 9 bytes") << true << hex("1400f8" "1a0c1f173b3a") << false;
+    QTest::newRow("panel, result F5") << true << hex("1400f5" "1a0c1f173b3a" "03") << false;
+}
+
+void TestLogicRecord::liveStatusOfEachLayout()
+{
+    QFETCH(bool, panel);
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, accepted);
+    const auto s = decodeLiveStatus(panel ? panelLayout() : busConverterLayout(), reply);
+    QCOMPARE(bool(s), accepted);
+    if (!s)
+        return;
+    QCOMPARE(s->year, 2026);
+    QCOMPARE(s->month, 12);
+    QCOMPARE(s->day, 31);
+    QCOMPARE(s->hour, 23);
+    QCOMPARE(s->minute, 59);
+    QCOMPARE(s->second, 58);
+    QCOMPARE(s->weekday, 3);
+    QVERIFY(s->relays.isEmpty());
+    if (panel)
+        return;
+    QCOMPARE(s->runningSeconds, 258);
+    QCOMPARE(s->flagANumber, 211);
+    QVERIFY(s->flagAOn);
+    QCOMPARE(s->flagBNumber, 228);
+    QVERIFY(!s->flagBOn);
 }
 
 QTEST_APPLESS_MAIN(TestLogicRecord)

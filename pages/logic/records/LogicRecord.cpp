@@ -29,10 +29,18 @@ int kindEnd(const KindField &kind)
         return kind.offset;
     case KindCodec::Flag:
         return kind.offset + 1;
+    case KindCodec::TimePoint:
+        return kind.offset + 3;
     case KindCodec::TimeWindow:
         return kind.offset + 7;
     }
     return kind.offset;
+}
+
+// Time points a time kind keeps: a start and an end, or one.
+int timePoints(const KindField &kind)
+{
+    return kind.codec == KindCodec::TimeWindow ? 2 : 1;
 }
 
 } // namespace
@@ -64,6 +72,60 @@ const Layout &threeRelayLayout()
             {"time", KindCodec::TimeWindow, 0x0200, 21},
             {"week", KindCodec::Week, 0x0400, 29},
         };
+        return l;
+    }();
+    return layout;
+}
+
+const Layout &busConverterLayout()
+{
+    static const Layout layout = [] {
+        Layout l;
+        l.size = 20;
+        l.enableOffset = 6;
+        l.enableBytes = 2;
+        l.validBit = 0x8000;
+        l.relationOffset = 8;
+        l.delayOffset = 9;
+        l.kinds = {
+            {"flagA", KindCodec::Flag, 0x0001, 11},
+            {"flagB", KindCodec::Flag, 0x0002, 13},
+            {"time", KindCodec::TimePoint, 0x0004, 15},
+            {"week", KindCodec::Week, 0x0008, 19},
+        };
+        l.live.runningOffset = 3;
+        l.live.relayOffset = -1;
+        l.live.relayCount = 0;
+        l.live.flagAOffset = 5;
+        l.live.flagBOffset = 7;
+        l.live.clockOffset = 9;
+        l.live.weekdayOffset = 15;
+        return l;
+    }();
+    return layout;
+}
+
+const Layout &panelLayout()
+{
+    static const Layout layout = [] {
+        Layout l;
+        l.size = 12;
+        l.enableOffset = 6;
+        l.enableBytes = 1;
+        l.validBit = 0x80;
+        l.relationOffset = -1;
+        l.delayOffset = -1;
+        l.kinds = {
+            {"time", KindCodec::TimePoint, 0x01, 7},
+            {"week", KindCodec::Week, 0x02, 11},
+        };
+        l.live.runningOffset = -1;
+        l.live.relayOffset = -1;
+        l.live.relayCount = 0;
+        l.live.flagAOffset = -1;
+        l.live.flagBOffset = -1;
+        l.live.clockOffset = 3;
+        l.live.weekdayOffset = 9;
         return l;
     }();
     return layout;
@@ -101,8 +163,9 @@ QByteArray encode(const Layout &layout, int logicNumber, const Condition &condit
             bytes[kind.offset] = char(quint8(condition.value(id, 0)));
             bytes[kind.offset + 1] = char(condition.value(id, 1) ? 1 : 0);
             break;
+        case KindCodec::TimePoint:
         case KindCodec::TimeWindow:
-            for (int half = 0; half < 2; ++half) {
+            for (int half = 0; half < timePoints(kind); ++half) {
                 const int at = kind.offset + half * 4;
                 bytes[at] = char(quint8(condition.value(id, half * 3)));
                 bytes[at + 1] = char(quint8(condition.value(id, half * 3 + 1)));
@@ -148,9 +211,10 @@ ReadResult decode(const Layout &layout, const QByteArray &reply, Condition &cond
         case KindCodec::Flag:
             c.values.insert(id, {byteAt(record, kind.offset), byteAt(record, kind.offset + 1) != 0 ? 1 : 0});
             break;
+        case KindCodec::TimePoint:
         case KindCodec::TimeWindow: {
             QVector<int> v;
-            for (int half = 0; half < 2; ++half) {
+            for (int half = 0; half < timePoints(kind); ++half) {
                 const int at = kind.offset + half * 4;
                 v << byteAt(record, at) << byteAt(record, at + 1) << get16(record, at + 2);
             }
@@ -170,24 +234,32 @@ ReadResult decode(const Layout &layout, const QByteArray &reply, Condition &cond
     return ReadResult::Ok;
 }
 
-std::optional<LiveStatus> decodeLiveStatus(const QByteArray &reply)
+std::optional<LiveStatus> decodeLiveStatus(const Layout &layout, const QByteArray &reply)
 {
-    if (reply.size() < 22 || quint8(reply.at(0)) != kLiveStatusSelector || quint8(reply.at(2)) != kOk)
+    const LiveLayout &at = layout.live;
+    if (reply.size() < at.size() || reply.size() < 3 || quint8(reply.at(0)) != kLiveStatusSelector
+        || quint8(reply.at(2)) != kOk)
         return std::nullopt;
     LiveStatus s;
-    s.runningSeconds = get16(reply, 3);
-    s.relays = {byteAt(reply, 5) != 0, byteAt(reply, 6) != 0, byteAt(reply, 7) != 0};
-    s.flagANumber = byteAt(reply, 11);
-    s.flagAOn = byteAt(reply, 12) != 0;
-    s.flagBNumber = byteAt(reply, 13);
-    s.flagBOn = byteAt(reply, 14) != 0;
-    s.year = 2000 + byteAt(reply, 15);
-    s.month = byteAt(reply, 16);
-    s.day = byteAt(reply, 17);
-    s.hour = byteAt(reply, 18);
-    s.minute = byteAt(reply, 19);
-    s.second = byteAt(reply, 20);
-    s.weekday = byteAt(reply, 21);
+    if (at.runningOffset >= 0)
+        s.runningSeconds = get16(reply, at.runningOffset);
+    for (int r = 0; at.relayOffset >= 0 && r < at.relayCount; ++r)
+        s.relays << (byteAt(reply, at.relayOffset + r) != 0);
+    if (at.flagAOffset >= 0) {
+        s.flagANumber = byteAt(reply, at.flagAOffset);
+        s.flagAOn = byteAt(reply, at.flagAOffset + 1) != 0;
+    }
+    if (at.flagBOffset >= 0) {
+        s.flagBNumber = byteAt(reply, at.flagBOffset);
+        s.flagBOn = byteAt(reply, at.flagBOffset + 1) != 0;
+    }
+    s.year = 2000 + byteAt(reply, at.clockOffset);
+    s.month = byteAt(reply, at.clockOffset + 1);
+    s.day = byteAt(reply, at.clockOffset + 2);
+    s.hour = byteAt(reply, at.clockOffset + 3);
+    s.minute = byteAt(reply, at.clockOffset + 4);
+    s.second = byteAt(reply, at.clockOffset + 5);
+    s.weekday = byteAt(reply, at.weekdayOffset);
     return s;
 }
 

@@ -30,6 +30,8 @@ enum class KindCodec {
                  // end: values {startMode, startPosition, startMinutes,
                  // endMode, endPosition, endMinutes} as codes on the wire
     Week,        // weekday mask, bit 0 Sunday ... bit 6 Saturday: value {mask}
+    TimePoint,   // one mode, position and BE16 minutes: values {mode,
+                 // position, minutes}
 };
 
 struct KindField {
@@ -37,6 +39,20 @@ struct KindField {
     KindCodec codec;
     quint16 enableBit;  // its bit in the enable word
     int offset;         // first record byte of its fields
+};
+
+// Where the live status report (selector 0x14) keeps its fields; -1 where
+// the device reports none.
+struct LiveLayout {
+    int runningOffset = 3;     // BE16 seconds
+    int relayOffset = 5;       // one on/off byte per relay
+    int relayCount = 3;
+    int flagAOffset = 11;      // number, then on/off
+    int flagBOffset = 13;
+    int clockOffset = 15;      // year - 2000, month, day, hour, minute, second
+    int weekdayOffset = 21;
+
+    int size() const { return weekdayOffset + 1; }
 };
 
 struct Layout {
@@ -47,12 +63,19 @@ struct Layout {
     int relationOffset = -1;   // 1 AND, 0 OR; -1 none
     int delayOffset = -1;      // BE16 seconds; -1 none
     QVector<KindField> kinds;  // in the page's display order
+    LiveLayout live;
 
     const KindField *kind(const QString &id) const;
+    bool hasRelation() const { return relationOffset >= 0 || delayOffset >= 0; }
 };
 
 // The record of the three-relay module: 30 bytes.
 const Layout &threeRelayLayout();
+// The record of the bus converter: 20 bytes, flags, one time point, week.
+const Layout &busConverterLayout();
+// The record of the thermostat and air-conditioner panels: 12 bytes, an
+// enable byte, one time point and week.
+const Layout &panelLayout();
 
 // The values of one logic's condition, as the record carries them.
 struct Condition {
@@ -80,7 +103,8 @@ QByteArray encode(const Layout &layout, int logicNumber, const Condition &condit
 enum class ReadResult { Ok, Failed, Short };
 ReadResult decode(const Layout &layout, const QByteArray &reply, Condition &condition);
 
-// The live status of one logic (reply of 0x2024 selector 0x14).
+// The live status of one logic (reply of 0x2024 selector 0x14); fields the
+// device does not report stay at their defaults.
 struct LiveStatus {
     int runningSeconds = 0;
     QVector<bool> relays;     // relay 1, 2, 3
@@ -92,8 +116,13 @@ struct LiveStatus {
     int weekday = 0;          // 1 Monday ... 6 Saturday, anything else Sunday
 };
 constexpr quint8 kLiveStatusSelector = 0x14;
-// Reply data [0x14, index, result, ...], at least 22 bytes with result 0xF8.
-std::optional<LiveStatus> decodeLiveStatus(const QByteArray &reply);
+// Reply data [0x14, index, result, ...] with result 0xF8, at least as long as
+// the layout's report (22 bytes for the three-relay module).
+std::optional<LiveStatus> decodeLiveStatus(const Layout &layout, const QByteArray &reply);
+inline std::optional<LiveStatus> decodeLiveStatus(const QByteArray &reply)
+{
+    return decodeLiveStatus(threeRelayLayout(), reply);
+}
 
 // Minutes of a time or an offset, and back.
 inline int minutesOf(int hours, int minutes) { return hours * 60 + minutes; }

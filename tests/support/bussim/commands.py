@@ -10,7 +10,8 @@ memory["commands"] under "<op>/<prefix>/<key>/<number>" and a read (0xDC2B,
 Replies: [0xF8] for a plain write, [prefix, key, number, 0xF8] for a
 prefixed one. Command numbers listed in memory["silent_numbers"] are never
 answered (a row the device does not take); memory["wrong_prefix_echo"]
-makes a prefixed write's reply repeat another prefix byte."""
+makes a prefixed write's reply repeat another prefix byte. Reads of the
+numbers in memory["silent_read_numbers"] are not answered."""
 
 from .device import handles
 
@@ -59,6 +60,8 @@ def read_command(dev, req):
     elif len(data) == 3:
         prefix, key, number = data
     else:
+        return None
+    if number in dev.memory.get("silent_read_numbers", []):
         return None
     stored = dev.memory.get("commands", {}).get(_key(0xDC2D, prefix, key, number))
     body = bytes.fromhex(stored)[2:9] if stored else bytes(7)

@@ -19,7 +19,18 @@ Profile memory:
 Knobs: "logic_result:<selector or op>" the result byte of that request
 (selector as decimal, e.g. "logic_result:25" for the status write,
 "logic_result:56118" for 0xDB36); "silent_logic_comments": logic numbers
-whose comment read is not answered; "silent_flag_comments": flag numbers."""
+whose comment read is not answered; "silent_flag_comments": flag numbers.
+
+The enable switches of the logic inputs (universal switches 241-255): the
+status block read 0xD994 answers 0xD995 with the block; a switch write
+0xE01C [switch, state] answers 0xE01D [switch, state] and sets the switch's
+byte of the block, at the position its device family keeps it
+(SWITCH_POSITIONS, written from the device descriptions; others 255 -
+switch).
+  "sensor_status"    hex of the block as the device answers it (default 15
+                     zeros; longer or shorter blocks are answered as they stand)
+  "switch_writes"    list of hex texts of every 0xE01C request, in order
+  "silent_switches"  switch numbers whose write is not answered"""
 
 from .device import handles
 
@@ -27,7 +38,18 @@ OK = 0xF8
 SETTING = 0x2024
 FLAG_READ = 0xDB34
 FLAG_WRITE = 0xDB36
-RECORD_SIZES = {0x803B: 30}
+RECORD_SIZES = {0x803B: 30, 0x8054: 20}
+# Thermostat and air-conditioner panels: 12-byte records.
+PANEL_TYPES = (32807, 32808, 32809, 32836, 32837, 32845, 32876, 32897, 32898, 32899, 32901, 32902, 32903,
+               33057, 33066, 33067, 33068, 33088, 33096)
+RECORD_SIZES.update({t: 12 for t in PANEL_TYPES})
+STATUS_READ = 0xD994
+SWITCH_WRITE = 0xE01C
+_DRY_CONTACT = {sw: 254 - sw for sw in range(244, 255)}
+_RADAR = {255: 1, 254: 0, 253: 2, 252: 4, 251: 3, 250: 5, 249: 6, 248: 7, 247: 8, 246: 9, 245: 10,
+          244: 11, 243: 12, 242: 13, 241: 14}
+SWITCH_POSITIONS = {t: _DRY_CONTACT for t in (0x803B, 0x803C, 0x804E, 0x804F, 0x804B, 0x8032, 0x8041)}
+SWITCH_POSITIONS.update({t: _RADAR for t in (0x80B0, 0x80BA, 0x812F)})
 LOGICS = 32
 
 
@@ -149,3 +171,24 @@ def flag_comment_write(dev, req):
     if result == OK:
         dev.memory.setdefault("flag_comments", {})[str(data[0])] = data[1:].hex()
     return bytes([data[0], result])
+
+
+@handles(STATUS_READ)
+def sensor_status_read(dev, req):
+    return bytes.fromhex(dev.memory.get("sensor_status", "00" * 15))
+
+
+@handles(SWITCH_WRITE)
+def switch_write(dev, req):
+    data = bytes(req.data)
+    if len(data) != 2:
+        return None
+    dev.memory.setdefault("switch_writes", []).append(data.hex())
+    if data[0] in dev.memory.get("silent_switches", []):
+        return None
+    position = SWITCH_POSITIONS.get(dev.type, {}).get(data[0], 255 - data[0])
+    if 0 <= position < 15:
+        block = bytearray(bytes.fromhex(dev.memory.get("sensor_status", "00" * 15)).ljust(15, b"\0"))
+        block[position] = data[1]
+        dev.memory["sensor_status"] = bytes(block).hex()
+    return data
