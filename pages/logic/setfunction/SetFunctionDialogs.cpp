@@ -2,26 +2,24 @@
 
 #include <QtGlobal>
 
-#define T(text) QT_TRANSLATE_NOOP("SetFunctionBase", text)
-
 namespace {
 
 using E = SetFunctionEntry;
 
-const char *const kSensors13 = T("13 In 1 Sensors");
+const char *const kSensors13 = QT_TRANSLATE_NOOP("SetFunctionBase", "13 In 1 Sensors");
 
 // The first rows of the members with a motion sensor: position 0 holds
 // flag A, position 1 the motion sensor.
 QVector<E> motionHead()
 {
-    return {{T("Motion Sensor"), 255, 1}, {T("Flag A"), 254, 0}, {T("LUX Meter"), 253, 2}};
+    return {{QT_TRANSLATE_NOOP("SetFunctionBase", "Motion Sensor"), 255, 1}, {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag A"), 254, 0}, {QT_TRANSLATE_NOOP("SetFunctionBase", "LUX Meter"), 253, 2}};
 }
 
 // The flags and the time rows of the temperature and analog inputs.
 QVector<E> inputTail()
 {
-    return {{T("Flag A"), 251, 4}, {T("Flag B"), 250, 5}, {T("Time Point"), 249, 6},
-            {T("Week"), 248, 7},   {T("Time"), 247, 8},   {T("Date"), 246, 9}};
+    return {{QT_TRANSLATE_NOOP("SetFunctionBase", "Flag A"), 251, 4}, {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 250, 5}, {QT_TRANSLATE_NOOP("SetFunctionBase", "Time Point"), 249, 6},
+            {QT_TRANSLATE_NOOP("SetFunctionBase", "Week"), 248, 7},   {QT_TRANSLATE_NOOP("SetFunctionBase", "Time"), 247, 8},   {QT_TRANSLATE_NOOP("SetFunctionBase", "Date"), 246, 9}};
 }
 
 const SetFunctionTable &table0()
@@ -31,17 +29,17 @@ const SetFunctionTable &table0()
     const QVector<SetFunctionGate> relays = {{0x8032, 0}, {0x803B, 0}, {0x8041, 0}, {0x804B, 0}, {0x804F, 0}};
     static const SetFunctionTable t{
         "SetFunctionTemplate0", kSensors13, 400,
-        {{T("Digital Input 4"), 254, 0, E::Never},
-         {T("Digital Input 3"), 253, 1, E::Only, {{0x803C, 0}, {0x804E, 0}, {0x804F, 0}}},
-         {T("Digital Input 2"), 252, 2, E::Only, inputs},
-         {T("Digital Input 1"), 251, 3, E::Only, inputs},
-         {T("Relay Status 3"), 250, 4, E::Only, {{0x803B, 0}, {0x804F, 0}}},
-         {T("Relay Status 2"), 249, 5, E::Only, relays},
-         {T("Relay Status 1"), 248, 6, E::Only, relays},
-         {T("Flag B"), 247, 7},
-         {T("Flag A"), 246, 8},
-         {T("Time"), 245, 9},
-         {T("Week"), 244, 10}}};
+        {{QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 4"), 254, 0, E::Never},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 3"), 253, 1, E::Only, {{0x803C, 0}, {0x804E, 0}, {0x804F, 0}}},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 2"), 252, 2, E::Only, inputs},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 1"), 251, 3, E::Only, inputs},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Relay Status 3"), 250, 4, E::Only, {{0x803B, 0}, {0x804F, 0}}},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Relay Status 2"), 249, 5, E::Only, relays},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Relay Status 1"), 248, 6, E::Only, relays},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 247, 7},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag A"), 246, 8},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Time"), 245, 9},
+         {QT_TRANSLATE_NOOP("SetFunctionBase", "Week"), 244, 10}}};
     return t;
 }
 
@@ -49,12 +47,12 @@ const SetFunctionTable &table1()
 {
     static const SetFunctionTable t{
         "SetFunctionTemplate1", kSensors13, 400,
-        motionHead() + QVector<E>{{T("Digital Input 2"), 252, 4, E::Only, {{0x8038, 0}}},
-                                  {T("Digital Input 1"), 251, 3, E::Only, {{0x8038, 0}}},
-                                  {T("Flag B"), 250, 5},
-                                  {T("Temperature"), 248, 7},
-                                  {T("Time"), 244, 11},
-                                  {T("Week"), 243, 12}}};
+        motionHead() + QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 2"), 252, 4, E::Only, {{0x8038, 0}}},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 1"), 251, 3, E::Only, {{0x8038, 0}}},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 250, 5},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature"), 248, 7},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Time"), 244, 11},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Week"), 243, 12}}};
     return t;
 }
 
@@ -62,11 +60,11 @@ const SetFunctionTable &table2()
 {
     static const SetFunctionTable t{
         "SetFunctionTemplate2", kSensors13, 400,
-        motionHead() + QVector<E>{{T("Flag B"), 250, 5},
-                                  {T("Relay 1"), 249, 6, E::Only, {{0x8042, 0}}},
-                                  {T("Relay 2"), 247, 8, E::Only, {{0x8042, 0}}},
-                                  {T("Time"), 246, 9},
-                                  {T("Date"), 245, 10}}};
+        motionHead() + QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 250, 5},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Relay 1"), 249, 6, E::Only, {{0x8042, 0}}},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Relay 2"), 247, 8, E::Only, {{0x8042, 0}}},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Time"), 246, 9},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Date"), 245, 10}}};
     return t;
 }
 
@@ -75,18 +73,18 @@ const SetFunctionTable &table3()
     const QVector<SetFunctionGate> zigbee = {{0x8134, 0}};
     static const SetFunctionTable t{
         "SetFunctionTemplate3", kSensors13, 450,
-        motionHead() + QVector<E>{{T("Digital Input 2"), 252, 3, E::Except, zigbee},
-                                  {T("Digital Input 1"), 251, 4, E::Except, zigbee},
-                                  {T("Flag B"), 250, 5},
-                                  {T("CO"), 249, 6},
-                                  {T("Temperature"), 248, 7},
-                                  {T("Humidity"), 247, 8},
-                                  {T("Time"), 246, 9},
-                                  {T("Date"), 245, 10},
-                                  {T("Noise"), 244, 11},
-                                  {T("ECO2"), 243, 12},
-                                  {T("TVOC"), 242, 13},
-                                  {T("Digital Input 3"), 241, 14, E::Except, zigbee}}};
+        motionHead() + QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 2"), 252, 3, E::Except, zigbee},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 1"), 251, 4, E::Except, zigbee},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 250, 5},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "CO"), 249, 6},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature"), 248, 7},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Humidity"), 247, 8},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Time"), 246, 9},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Date"), 245, 10},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Noise"), 244, 11},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "ECO2"), 243, 12},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "TVOC"), 242, 13},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 3"), 241, 14, E::Except, zigbee}}};
     return t;
 }
 
@@ -94,7 +92,7 @@ const SetFunctionTable &table4()
 {
     static const SetFunctionTable t{
         "SetFunctionTemplate4", kSensors13, 400,
-        motionHead() + QVector<E>{{T("Digital Input 2"), 252, 3}, {T("Digital Input 1"), 251, 4}, {T("Flag B"), 250, 5}}};
+        motionHead() + QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 2"), 252, 3}, {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 1"), 251, 4}, {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 250, 5}}};
     return t;
 }
 
@@ -102,10 +100,10 @@ const SetFunctionTable &table5()
 {
     static const SetFunctionTable t{
         "SetFunctionTemplate5", kSensors13, 400,
-        QVector<E>{{T("Temperature1"), 255, 0},
-                   {T("Temperature2"), 254, 1},
-                   {T("Temperature3"), 253, 2},
-                   {T("Temperature4"), 252, 3}}
+        QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature1"), 255, 0},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature2"), 254, 1},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature3"), 253, 2},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature4"), 252, 3}}
             + inputTail()};
     return t;
 }
@@ -114,10 +112,10 @@ const SetFunctionTable &table6()
 {
     static const SetFunctionTable t{
         "SetFunctionTemplate6", kSensors13, 400,
-        QVector<E>{{T("Voltage1"), 255, 0, E::Always, {}, T("Current1")},
-                   {T("Voltage2"), 254, 1, E::Always, {}, T("Current2")},
-                   {T("Voltage3"), 253, 2, E::Always, {}, T("Current3")},
-                   {T("Voltage4"), 252, 3, E::Always, {}, T("Current4")}}
+        QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Voltage1"), 255, 0, E::Always, {}, QT_TRANSLATE_NOOP("SetFunctionBase", "Current1")},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Voltage2"), 254, 1, E::Always, {}, QT_TRANSLATE_NOOP("SetFunctionBase", "Current2")},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Voltage3"), 253, 2, E::Always, {}, QT_TRANSLATE_NOOP("SetFunctionBase", "Current3")},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Voltage4"), 252, 3, E::Always, {}, QT_TRANSLATE_NOOP("SetFunctionBase", "Current4")}}
             + inputTail()};
     return t;
 }
@@ -126,19 +124,19 @@ const SetFunctionTable &table7()
 {
     const QVector<SetFunctionGate> inputs = {{0x80B0, 1.15f}, {0x812F, 1.16f}, {0x80BA, 1.17f}};
     static const SetFunctionTable t{
-        "SetFunctionTemplate7", T("10 In 1 Sensors"), 450,
-        motionHead() + QVector<E>{{T("Digital Input 2"), 252, 4, E::Only, inputs},
-                                  {T("Digital Input 1"), 251, 3, E::Only, inputs},
-                                  {T("Flag B"), 250, 5},
-                                  {T("Direction"), 249, 6},
-                                  {T("Temperature"), 248, 7},
-                                  {T("Humidity"), 247, 8},
-                                  {T("Time"), 246, 9},
-                                  {T("Date"), 245, 10},
-                                  {T("Noise"), 244, 11},
-                                  {T("Occupancy"), 243, 12},
-                                  {T("TVOC"), 242, 13},
-                                  {T("Amplitude"), 241, 14}},
+        "SetFunctionTemplate7", QT_TRANSLATE_NOOP("SetFunctionBase", "10 In 1 Sensors"), 450,
+        motionHead() + QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 2"), 252, 4, E::Only, inputs},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 1"), 251, 3, E::Only, inputs},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 250, 5},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Direction"), 249, 6},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature"), 248, 7},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Humidity"), 247, 8},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Time"), 246, 9},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Date"), 245, 10},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Noise"), 244, 11},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Occupancy"), 243, 12},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "TVOC"), 242, 13},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Amplitude"), 241, 14}},
         {255, 254, 253, 250, 248, 246, 245, 243, 251, 252, 249, 247, 244, 242, 241}};
     return t;
 }
@@ -147,27 +145,27 @@ const SetFunctionTable &table8()
 {
     static const SetFunctionTable t{
         "SetFunctionTemplate8", kSensors13, 400,
-        QVector<E>{{T("Temperature1"), 255, 0},
-                   {T("Temperature2"), 254, 1},
-                   {T("Temperature3"), 253, 2},
-                   {T("Temperature4"), 252, 3}}
-            + inputTail() + QVector<E>{{T("Temperature5"), 245, 10}, {T("Temperature6"), 244, 11}}};
+        QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature1"), 255, 0},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature2"), 254, 1},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature3"), 253, 2},
+                   {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature4"), 252, 3}}
+            + inputTail() + QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature5"), 245, 10}, {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature6"), 244, 11}}};
     return t;
 }
 
 const SetFunctionTable &table9()
 {
     static const SetFunctionTable t{"SetFunctionTemplate9", kSensors13, 400,
-                                    {{T("Digital Input 4"), 254, 0},
-                                     {T("Digital Input 3"), 253, 1},
-                                     {T("Digital Input 2"), 252, 2},
-                                     {T("Digital Input 1"), 251, 3},
-                                     {T("Flag B"), 247, 7},
-                                     {T("Flag A"), 246, 8},
-                                     {T("Time"), 245, 9},
-                                     {T("Week"), 244, 10},
-                                     {T("Digital Input 5"), 243, 11},
-                                     {T("Digital Input 6"), 242, 12}}};
+                                    {{QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 4"), 254, 0},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 3"), 253, 1},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 2"), 252, 2},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 1"), 251, 3},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 247, 7},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag A"), 246, 8},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Time"), 245, 9},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Week"), 244, 10},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 5"), 243, 11},
+                                     {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 6"), 242, 12}}};
     return t;
 }
 
@@ -175,16 +173,16 @@ const SetFunctionTable &table10()
 {
     static const SetFunctionTable t{
         "SetFunctionTemplate10", kSensors13, 450,
-        motionHead() + QVector<E>{{T("Digital Input 2"), 252, 3},
-                                  {T("Digital Input 1"), 251, 4},
-                                  {T("Flag B"), 250, 5},
-                                  {T("Temperature"), 248, 7},
-                                  {T("Humidity"), 247, 8},
-                                  {T("Time"), 246, 9},
-                                  {T("Date"), 245, 10},
-                                  {T("Gas 1"), 244, 11},
-                                  {T("Gas 2"), 243, 12},
-                                  {T("Digital Input 3"), 241, 14}}};
+        motionHead() + QVector<E>{{QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 2"), 252, 3},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 1"), 251, 4},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Flag B"), 250, 5},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Temperature"), 248, 7},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Humidity"), 247, 8},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Time"), 246, 9},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Date"), 245, 10},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Gas 1"), 244, 11},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Gas 2"), 243, 12},
+                                  {QT_TRANSLATE_NOOP("SetFunctionBase", "Digital Input 3"), 241, 14}}};
     return t;
 }
 

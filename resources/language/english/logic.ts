@@ -413,6 +413,237 @@
         <source>The week has been changed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Set Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SetFunctionBase</name>
+    <message>
+        <source>Set Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Sensor Status (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13 In 1 Sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LUX Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flag B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Input 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Input 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Input 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Input 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay Status 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay Status 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay Status 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relay 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ECO2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVOC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voltage4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 In 1 Sensors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Occupancy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Input 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital Input 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas 2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TimeKind</name>
@@ -470,6 +701,10 @@
     </message>
     <message>
         <source>End Select Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Mode:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

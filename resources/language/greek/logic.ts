@@ -413,6 +413,237 @@
         <source>The week has been changed!</source>
         <translation>Η εβδομάδα άλλαξε!</translation>
     </message>
+    <message>
+        <source>Set Function</source>
+        <translation>Ρύθμιση λειτουργίας</translation>
+    </message>
+</context>
+<context>
+    <name>SetFunctionBase</name>
+    <message>
+        <source>Set Function</source>
+        <translation>Ρύθμιση λειτουργίας</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Γενικά</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID υποδικτύου:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID συσκευής:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Μοντέλο:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Σχόλιο:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Get Sensor Status (Time Out)!</source>
+        <translation>Ανάγνωση κατάστασης αισθητήρα (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>13 In 1 Sensors</source>
+        <translation>Αισθητήρες 13 σε 1</translation>
+    </message>
+    <message>
+        <source>Motion Sensor</source>
+        <translation>Αισθητήρας κίνησης</translation>
+    </message>
+    <message>
+        <source>Flag A</source>
+        <translation>Σημαία A</translation>
+    </message>
+    <message>
+        <source>LUX Meter</source>
+        <translation>Φωτόμετρο</translation>
+    </message>
+    <message>
+        <source>Flag B</source>
+        <translation>Σημαία B</translation>
+    </message>
+    <message>
+        <source>Time Point</source>
+        <translation>Χρονικό σημείο</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Εβδομάδα</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Digital Input 4</source>
+        <translation>Ψηφιακή είσοδος 4</translation>
+    </message>
+    <message>
+        <source>Digital Input 3</source>
+        <translation>Ψηφιακή είσοδος 3</translation>
+    </message>
+    <message>
+        <source>Digital Input 2</source>
+        <translation>Ψηφιακή είσοδος 2</translation>
+    </message>
+    <message>
+        <source>Digital Input 1</source>
+        <translation>Ψηφιακή είσοδος 1</translation>
+    </message>
+    <message>
+        <source>Relay Status 3</source>
+        <translation>Κατάσταση ρελέ 3</translation>
+    </message>
+    <message>
+        <source>Relay Status 2</source>
+        <translation>Κατάσταση ρελέ 2</translation>
+    </message>
+    <message>
+        <source>Relay Status 1</source>
+        <translation>Κατάσταση ρελέ 1</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Θερμοκρασία</translation>
+    </message>
+    <message>
+        <source>Relay 1</source>
+        <translation>Ρελέ 1</translation>
+    </message>
+    <message>
+        <source>Relay 2</source>
+        <translation>Ρελέ 2</translation>
+    </message>
+    <message>
+        <source>CO</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Υγρασία</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Θόρυβος</translation>
+    </message>
+    <message>
+        <source>ECO2</source>
+        <translation>ECO2</translation>
+    </message>
+    <message>
+        <source>TVOC</source>
+        <translation>TVOC</translation>
+    </message>
+    <message>
+        <source>Temperature1</source>
+        <translation>Θερμοκρασία1</translation>
+    </message>
+    <message>
+        <source>Temperature2</source>
+        <translation>Θερμοκρασία2</translation>
+    </message>
+    <message>
+        <source>Temperature3</source>
+        <translation>Θερμοκρασία3</translation>
+    </message>
+    <message>
+        <source>Temperature4</source>
+        <translation>Θερμοκρασία4</translation>
+    </message>
+    <message>
+        <source>Voltage1</source>
+        <translation>Τάση1</translation>
+    </message>
+    <message>
+        <source>Current1</source>
+        <translation>Ρεύμα1</translation>
+    </message>
+    <message>
+        <source>Voltage2</source>
+        <translation>Τάση2</translation>
+    </message>
+    <message>
+        <source>Current2</source>
+        <translation>Ρεύμα2</translation>
+    </message>
+    <message>
+        <source>Voltage3</source>
+        <translation>Τάση3</translation>
+    </message>
+    <message>
+        <source>Current3</source>
+        <translation>Ρεύμα3</translation>
+    </message>
+    <message>
+        <source>Voltage4</source>
+        <translation>Τάση4</translation>
+    </message>
+    <message>
+        <source>Current4</source>
+        <translation>Ρεύμα4</translation>
+    </message>
+    <message>
+        <source>10 In 1 Sensors</source>
+        <translation>Αισθητήρες 10 σε 1</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Κατεύθυνση</translation>
+    </message>
+    <message>
+        <source>Occupancy</source>
+        <translation>Πληρότητα</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Πλάτος</translation>
+    </message>
+    <message>
+        <source>Temperature5</source>
+        <translation>Θερμοκρασία5</translation>
+    </message>
+    <message>
+        <source>Temperature6</source>
+        <translation>Θερμοκρασία6</translation>
+    </message>
+    <message>
+        <source>Digital Input 5</source>
+        <translation>Ψηφιακή είσοδος 5</translation>
+    </message>
+    <message>
+        <source>Digital Input 6</source>
+        <translation>Ψηφιακή είσοδος 6</translation>
+    </message>
+    <message>
+        <source>Gas 1</source>
+        <translation>Αέριο 1</translation>
+    </message>
+    <message>
+        <source>Gas 2</source>
+        <translation>Αέριο 2</translation>
+    </message>
 </context>
 <context>
     <name>TimeKind</name>
@@ -471,6 +702,10 @@
     <message>
         <source>End Select Mode:</source>
         <translation>Τρόπος τέλους:</translation>
+    </message>
+    <message>
+        <source>Select Mode:</source>
+        <translation>Επιλογή τρόπου:</translation>
     </message>
 </context>
 <context>

@@ -413,6 +413,237 @@
         <source>The week has been changed!</source>
         <translation>¡La semana ha cambiado!</translation>
     </message>
+    <message>
+        <source>Set Function</source>
+        <translation>Configurar función</translation>
+    </message>
+</context>
+<context>
+    <name>SetFunctionBase</name>
+    <message>
+        <source>Set Function</source>
+        <translation>Configurar función</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Subnet ID:</source>
+        <translation>ID de subred:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>ID de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>Comentario:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Get Sensor Status (Time Out)!</source>
+        <translation>¡Leer estado del sensor (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+    <message>
+        <source>13 In 1 Sensors</source>
+        <translation>Sensores 13 en 1</translation>
+    </message>
+    <message>
+        <source>Motion Sensor</source>
+        <translation>Sensor de movimiento</translation>
+    </message>
+    <message>
+        <source>Flag A</source>
+        <translation>Indicador A</translation>
+    </message>
+    <message>
+        <source>LUX Meter</source>
+        <translation>Luxómetro</translation>
+    </message>
+    <message>
+        <source>Flag B</source>
+        <translation>Indicador B</translation>
+    </message>
+    <message>
+        <source>Time Point</source>
+        <translation>Punto horario</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Digital Input 4</source>
+        <translation>Entrada digital 4</translation>
+    </message>
+    <message>
+        <source>Digital Input 3</source>
+        <translation>Entrada digital 3</translation>
+    </message>
+    <message>
+        <source>Digital Input 2</source>
+        <translation>Entrada digital 2</translation>
+    </message>
+    <message>
+        <source>Digital Input 1</source>
+        <translation>Entrada digital 1</translation>
+    </message>
+    <message>
+        <source>Relay Status 3</source>
+        <translation>Estado del relé 3</translation>
+    </message>
+    <message>
+        <source>Relay Status 2</source>
+        <translation>Estado del relé 2</translation>
+    </message>
+    <message>
+        <source>Relay Status 1</source>
+        <translation>Estado del relé 1</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Relay 1</source>
+        <translation>Relé 1</translation>
+    </message>
+    <message>
+        <source>Relay 2</source>
+        <translation>Relé 2</translation>
+    </message>
+    <message>
+        <source>CO</source>
+        <translation>CO</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humedad</translation>
+    </message>
+    <message>
+        <source>Noise</source>
+        <translation>Ruido</translation>
+    </message>
+    <message>
+        <source>ECO2</source>
+        <translation>ECO2</translation>
+    </message>
+    <message>
+        <source>TVOC</source>
+        <translation>TVOC</translation>
+    </message>
+    <message>
+        <source>Temperature1</source>
+        <translation>Temperatura1</translation>
+    </message>
+    <message>
+        <source>Temperature2</source>
+        <translation>Temperatura2</translation>
+    </message>
+    <message>
+        <source>Temperature3</source>
+        <translation>Temperatura3</translation>
+    </message>
+    <message>
+        <source>Temperature4</source>
+        <translation>Temperatura4</translation>
+    </message>
+    <message>
+        <source>Voltage1</source>
+        <translation>Tensión1</translation>
+    </message>
+    <message>
+        <source>Current1</source>
+        <translation>Corriente1</translation>
+    </message>
+    <message>
+        <source>Voltage2</source>
+        <translation>Tensión2</translation>
+    </message>
+    <message>
+        <source>Current2</source>
+        <translation>Corriente2</translation>
+    </message>
+    <message>
+        <source>Voltage3</source>
+        <translation>Tensión3</translation>
+    </message>
+    <message>
+        <source>Current3</source>
+        <translation>Corriente3</translation>
+    </message>
+    <message>
+        <source>Voltage4</source>
+        <translation>Tensión4</translation>
+    </message>
+    <message>
+        <source>Current4</source>
+        <translation>Corriente4</translation>
+    </message>
+    <message>
+        <source>10 In 1 Sensors</source>
+        <translation>Sensores 10 en 1</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Occupancy</source>
+        <translation>Ocupación</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>Temperature5</source>
+        <translation>Temperatura5</translation>
+    </message>
+    <message>
+        <source>Temperature6</source>
+        <translation>Temperatura6</translation>
+    </message>
+    <message>
+        <source>Digital Input 5</source>
+        <translation>Entrada digital 5</translation>
+    </message>
+    <message>
+        <source>Digital Input 6</source>
+        <translation>Entrada digital 6</translation>
+    </message>
+    <message>
+        <source>Gas 1</source>
+        <translation>Gas 1</translation>
+    </message>
+    <message>
+        <source>Gas 2</source>
+        <translation>Gas 2</translation>
+    </message>
 </context>
 <context>
     <name>TimeKind</name>
@@ -471,6 +702,10 @@
     <message>
         <source>End Select Mode:</source>
         <translation>Modo de fin:</translation>
+    </message>
+    <message>
+        <source>Select Mode:</source>
+        <translation>Seleccionar modo:</translation>
     </message>
 </context>
 <context>
