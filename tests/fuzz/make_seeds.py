@@ -33,6 +33,7 @@ MINED = {
     "fuzz_ota_frames": ["zigbeeota/tst_zigbeeota.cpp"],
     "fuzz_gateway_frames": ["busdialogs/tst_gatewaydialog.cpp"],
     "fuzz_module_records": ["channel/tst_channelrecords.cpp"],
+    "fuzz_logic_records": ["logic/tst_logicrecord.cpp"],
     "fuzz_monitor": ["controls/tst_commandtext.cpp", "monitor/tst_developer.cpp"],
 }
 # Targets that read the whole input as the bytes (no leading picker).
