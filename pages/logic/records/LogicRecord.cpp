@@ -53,81 +53,40 @@ const KindField *Layout::kind(const QString &id) const
     return nullptr;
 }
 
+// Layouts as data: size, enable offset, enable bytes, valid bit, relation
+// and delay offsets, the kinds {id, codec, enable bit, offset}, then where
+// the live status report keeps running time, relays (and how many), flag A,
+// flag B, clock and weekday.
 const Layout &threeRelayLayout()
 {
-    static const Layout layout = [] {
-        Layout l;
-        l.size = 30;
-        l.enableOffset = 6;
-        l.enableBytes = 2;
-        l.validBit = 0x8000;
-        l.relationOffset = 8;
-        l.delayOffset = 9;
-        l.kinds = {
-            {"relay1", KindCodec::State, 0x0004, 11},
-            {"relay2", KindCodec::State, 0x0100, 12},
-            {"relay3", KindCodec::State, 0x4000, 13},
-            {"flagA", KindCodec::Flag, 0x0008, 17},
-            {"flagB", KindCodec::Flag, 0x0010, 19},
-            {"time", KindCodec::TimeWindow, 0x0200, 21},
-            {"week", KindCodec::Week, 0x0400, 29},
-        };
-        return l;
-    }();
+    static const Layout layout{30, 6, 2, 0x8000, 8, 9,
+                               {{"relay1", KindCodec::State, 0x0004, 11},
+                                {"relay2", KindCodec::State, 0x0100, 12},
+                                {"relay3", KindCodec::State, 0x4000, 13},
+                                {"flagA", KindCodec::Flag, 0x0008, 17},
+                                {"flagB", KindCodec::Flag, 0x0010, 19},
+                                {"time", KindCodec::TimeWindow, 0x0200, 21},
+                                {"week", KindCodec::Week, 0x0400, 29}},
+                               {3, 5, 3, 11, 13, 15, 21}};
     return layout;
 }
 
 const Layout &busConverterLayout()
 {
-    static const Layout layout = [] {
-        Layout l;
-        l.size = 20;
-        l.enableOffset = 6;
-        l.enableBytes = 2;
-        l.validBit = 0x8000;
-        l.relationOffset = 8;
-        l.delayOffset = 9;
-        l.kinds = {
-            {"flagA", KindCodec::Flag, 0x0001, 11},
-            {"flagB", KindCodec::Flag, 0x0002, 13},
-            {"time", KindCodec::TimePoint, 0x0004, 15},
-            {"week", KindCodec::Week, 0x0008, 19},
-        };
-        l.live.runningOffset = 3;
-        l.live.relayOffset = -1;
-        l.live.relayCount = 0;
-        l.live.flagAOffset = 5;
-        l.live.flagBOffset = 7;
-        l.live.clockOffset = 9;
-        l.live.weekdayOffset = 15;
-        return l;
-    }();
+    static const Layout layout{20, 6, 2, 0x8000, 8, 9,
+                               {{"flagA", KindCodec::Flag, 0x0001, 11},
+                                {"flagB", KindCodec::Flag, 0x0002, 13},
+                                {"time", KindCodec::TimePoint, 0x0004, 15},
+                                {"week", KindCodec::Week, 0x0008, 19}},
+                               {3, -1, 0, 5, 7, 9, 15}};
     return layout;
 }
 
 const Layout &panelLayout()
 {
-    static const Layout layout = [] {
-        Layout l;
-        l.size = 12;
-        l.enableOffset = 6;
-        l.enableBytes = 1;
-        l.validBit = 0x80;
-        l.relationOffset = -1;
-        l.delayOffset = -1;
-        l.kinds = {
-            {"time", KindCodec::TimePoint, 0x01, 7},
-            {"week", KindCodec::Week, 0x02, 11},
-        };
-        l.live.runningOffset = -1;
-        l.live.relayOffset = -1;
-        l.live.relayCount = 0;
-        l.live.flagAOffset = -1;
-        l.live.flagBOffset = -1;
-        l.live.clockOffset = 3;
-        l.live.weekdayOffset = 9;
-        return l;
-    }();
+    static const Layout layout{12, 6, 1, 0x80, -1, -1,
+                               {{"time", KindCodec::TimePoint, 0x01, 7}, {"week", KindCodec::Week, 0x02, 11}},
+                               {-1, -1, 0, -1, -1, 3, 9}};
     return layout;
 }
 
