@@ -145,7 +145,7 @@ QWidget *SecurityAutoDialOutDlg::buildSettings()
     for (const char *kind : kAlarmKinds)
         m_mode->addItem(QCoreApplication::translate("SecurityTargetPage", kind));
     grid->addWidget(new QLabel(tr("Mode:"), messages), 0, 0);
-    grid->addWidget(m_mode, 0, 1, 1, 2);
+    grid->addWidget(m_mode, 0, 1, 1, 4);
     for (int r = 0; r < MessageRows; ++r) {
         MessageRow &entry = m_rows[r];
         entry.on = new ThreadCheckBox(tr("Message NO"), messages);
@@ -154,8 +154,10 @@ QWidget *SecurityAutoDialOutDlg::buildSettings()
         kMessageNumberRule.attach(entry.number);
         entry.start = new ThreadTimeEdit(messages);
         entry.end = new ThreadTimeEdit(messages);
-        for (ThreadTimeEdit *time : {entry.start, entry.end})
+        for (ThreadTimeEdit *time : {entry.start, entry.end}) {
             time->setDisplayFormat(QStringLiteral("HH:mm"));
+            time->setMinimumWidth(90);
+        }
         grid->addWidget(entry.on, r + 1, 0);
         grid->addWidget(entry.number, r + 1, 1);
         grid->addWidget(entry.start, r + 1, 2);
