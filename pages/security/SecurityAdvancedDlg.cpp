@@ -91,6 +91,24 @@ SecurityAdvancedDlg::SecurityAdvancedDlg(QWidget *parent)
     connect(m_save, &QPushButton::clicked, this, &SecurityAdvancedDlg::pushButtonOk_clicked);
 }
 
+QGroupBox *SecurityAdvancedDlg::delayGroup(QWidget *parent, int line, const QString &unit, int maximum,
+                                           ThreadCheckBox *&on, ThreadLineEdit *&delay)
+{
+    auto *group = new QGroupBox(parent);
+    auto *grid = new QGridLayout(group);
+    on = new ThreadCheckBox(tr(kLineTexts[line]), group);
+    delay = new ThreadLineEdit(group);
+    delay->setMaximumWidth(60);
+    delay->QLineEdit::setEnabled(false);
+    delayRule(maximum).attach(delay);
+    grid->addWidget(on, 0, 0);
+    grid->addWidget(delay, 0, 1);
+    grid->addWidget(new QLabel(unit, group), 0, 2);
+    grid->setColumnStretch(3, 1);
+    connect(on, &QCheckBox::toggled, this, &SecurityAdvancedDlg::checkBoxAdvanced_toggled);
+    return group;
+}
+
 QWidget *SecurityAdvancedDlg::buildLines()
 {
     auto *left = new QWidget(this);
@@ -98,16 +116,7 @@ QWidget *SecurityAdvancedDlg::buildLines()
     stack->setContentsMargins(0, 0, 0, 0);
     for (int l = 0; l < LineCount; ++l) {
         Line &line = m_lines[l];
-        auto *alarm = new QGroupBox(left);
-        auto *alarmGrid = new QGridLayout(alarm);
-        line.alarmOn = new ThreadCheckBox(tr(kLineTexts[l]), alarm);
-        line.alarmOn->setObjectName(QStringLiteral("checkBoxAlarm%1").arg(l + 9));
-        line.minutes = new ThreadLineEdit(alarm);
-        line.minutes->setObjectName(QStringLiteral("lineEditMinutes%1").arg(l + 9));
-        delayRule(kMaxMinutes).attach(line.minutes);
-        alarmGrid->addWidget(line.alarmOn, 0, 0);
-        alarmGrid->addWidget(line.minutes, 0, 1);
-        alarmGrid->addWidget(new QLabel(tr("M of alarm"), alarm), 0, 2);
+        QGroupBox *alarm = delayGroup(left, l, tr("M of alarm"), kMaxMinutes, line.alarmOn, line.minutes);
         auto *modeRow = new QHBoxLayout;
         modeRow->addWidget(new QLabel(tr("When alarm in"), alarm));
         for (int m = 0; m < ModeCount; ++m) {
@@ -116,27 +125,8 @@ QWidget *SecurityAdvancedDlg::buildLines()
             modeRow->addWidget(line.modes[m]);
         }
         modeRow->addStretch(1);
-        alarmGrid->addLayout(modeRow, 1, 0, 1, 4);
-        alarmGrid->setColumnStretch(3, 1);
-
-        auto *panic = new QGroupBox(left);
-        auto *panicGrid = new QGridLayout(panic);
-        line.panicOn = new ThreadCheckBox(tr(kLineTexts[l]), panic);
-        line.panicOn->setObjectName(QStringLiteral("checkBoxPanic%1").arg(l + 9));
-        line.seconds = new ThreadLineEdit(panic);
-        line.seconds->setObjectName(QStringLiteral("lineEditSeconds%1").arg(l + 9));
-        delayRule(kMaxSeconds).attach(line.seconds);
-        panicGrid->addWidget(line.panicOn, 0, 0);
-        panicGrid->addWidget(line.seconds, 0, 1);
-        panicGrid->addWidget(new QLabel(tr("S of panic"), panic), 0, 2);
-        panicGrid->setColumnStretch(3, 1);
-
-        line.minutes->QLineEdit::setEnabled(false);
-        line.seconds->QLineEdit::setEnabled(false);
-        for (QWidget *w : {line.minutes, line.seconds})
-            w->setMaximumWidth(60);
-        connect(line.alarmOn, &QCheckBox::toggled, this, &SecurityAdvancedDlg::checkBoxAdvanced_toggled);
-        connect(line.panicOn, &QCheckBox::toggled, this, &SecurityAdvancedDlg::checkBoxAdvanced_toggled);
+        static_cast<QGridLayout *>(alarm->layout())->addLayout(modeRow, 1, 0, 1, 4);
+        QGroupBox *panic = delayGroup(left, l, tr("S of panic"), kMaxSeconds, line.panicOn, line.seconds);
         stack->addWidget(alarm);
         stack->addWidget(panic);
     }

@@ -2,6 +2,7 @@
 
 #include "SecurityTargetPage.h"
 
+class QGroupBox;
 class QPushButton;
 class ThreadCheckBox;
 class ThreadLineEdit;
@@ -51,6 +52,10 @@ private:
         ThreadLineEdit *seconds = nullptr;
     };
     QWidget *buildLines();
+    // One group of a line: its check box, the delay edit (up to maximum,
+    // disabled until the box is ticked) and the unit text.
+    QGroupBox *delayGroup(QWidget *parent, int line, const QString &unit, int maximum, ThreadCheckBox *&on,
+                          ThreadLineEdit *&delay);
     // Worker: the area's defence record into the controls.
     bool getDefence();
     void save();

@@ -122,16 +122,9 @@ void SecurityArmingDlg::comboBoxChange(int index)
         SecurityTargetPage::comboBoxChange(index);
         return;
     }
-    if (index < 0)
+    if (!takeOwnChoice(m_mode, index, m_rowsMode))
         return;
-    if (threadRunning()) {
-        // The rows are being filled for the mode they show.
-        const QSignalBlocker block(m_mode);
-        m_mode->setCurrentIndex(m_rowsMode);
-        return;
-    }
     showMode(index);
-    m_rowsMode = index;
     startPageTask(TaskReadDelay, true);
 }
 

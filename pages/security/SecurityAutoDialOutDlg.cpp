@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <optional>
 
@@ -182,16 +181,9 @@ void SecurityAutoDialOutDlg::comboBoxChange(int index)
         SecurityTargetPage::comboBoxChange(index);
         return;
     }
-    if (index < 0)
-        return;
-    if (threadRunning()) {
-        // The rows are being filled for the kind they show.
-        const QSignalBlocker block(m_mode);
-        m_mode->setCurrentIndex(m_rowsKind);
-        return;
-    }
-    m_rowsKind = index;
-    startPageTask(TaskReadMessage, true);
+    // The rows show the messages of the kind chosen, read again.
+    if (takeOwnChoice(m_mode, index, m_rowsKind))
+        startPageTask(TaskReadMessage, true);
 }
 
 void SecurityAutoDialOutDlg::pushButtonOk_clicked()

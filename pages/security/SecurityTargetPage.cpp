@@ -326,6 +326,20 @@ void SecurityTargetPage::comboBoxChange(int index)
     }
 }
 
+bool SecurityTargetPage::takeOwnChoice(ThreadComboBox *picker, int index, int &held)
+{
+    if (index < 0)
+        return false;
+    if (threadRunning()) {
+        // The running read fills the controls for the choice they show.
+        const QSignalBlocker block(picker);
+        picker->setCurrentIndex(held);
+        return false;
+    }
+    held = index;
+    return true;
+}
+
 // ---------------------------------------------------------------- hooks
 
 void SecurityTargetPage::addOwnInput(TaskInput &) const

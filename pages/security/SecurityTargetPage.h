@@ -104,6 +104,10 @@ protected:
     void selectKind(int kind) { m_selectedKind = kind; }
     // GUI: the kind (or list) of the rows in the table or being read.
     int tableKind() const { return m_tableKind; }
+    // GUI, from a slot of one of the tab's own pickers: true when the new
+    // index may start a read, and held takes it; false for no index, and
+    // while a task runs, when the picker gets held back.
+    bool takeOwnChoice(ThreadComboBox *picker, int index, int &held);
 
     // ---- hooks
     // GUI: adds the tab's own control values to a task's snapshot.

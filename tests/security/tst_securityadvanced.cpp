@@ -3,7 +3,7 @@
 // selector, the dial-out, SMS and message records, their save order and
 // failures, the input rules, choices refused while a read runs, saves
 // refused after a failed read, and the target editor's frames.
-#include "channel/ChannelHarness.h"
+#include "security/SecurityHarness.h"
 
 #include "core/widgets/ThreadCheckBox.h"
 #include "core/widgets/ThreadComboBox.h"
@@ -16,16 +16,13 @@
 #include "pages/security/SecurityCommandDlg.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
-using namespace chtest;
+#include <functional>
+
+using namespace sectest;
 
 namespace {
-const char kNotRead[] = "Data have not been read yet,it can not be modified,Please read again!";
-constexpr int kModule = 51;
-constexpr int kType = 3049;
-
 QJsonObject moduleMemory()
 {
     return QJsonObject{{"targets", QJsonObject()},        {"defence", QJsonObject()},
@@ -33,14 +30,6 @@ QJsonObject moduleMemory()
                        {"messages", QJsonObject()},       {"dial_targets", QJsonObject()},
                        {"silent_targets", QJsonArray()},  {"silent_ops", QJsonArray()},
                        {"results", QJsonObject()},        {"writes", QJsonArray()}};
-}
-
-QStringList dataOfOp(const QList<QByteArray> &frames, quint16 op)
-{
-    QStringList out;
-    for (const QByteArray &f : framesOf(frames, op))
-        out << QString::fromLatin1(dataOf(f).toHex());
-    return out;
 }
 
 QList<int> lengthsOf(const QList<QByteArray> &frames, quint16 op)
@@ -60,15 +49,19 @@ QList<int> opsOf(const QList<QByteArray> &frames)
     return out;
 }
 
-QString hex(int op)
+// An operation code as the simulator's knobs name it.
+QString opKey(int op)
 {
     return QString::number(op);
 }
 } // namespace
 
-class TestSecurityAdvanced : public QObject, public PageFixture<SecurityTargetPage>
+class TestSecurityAdvanced : public QObject, public SecurityFixture
 {
     Q_OBJECT
+public:
+    TestSecurityAdvanced() : SecurityFixture(51, moduleMemory()) {}
+
 private slots:
     void initTestCase();
     void init();
@@ -102,23 +95,6 @@ private slots:
     void choicesLockedDuringRead();
 
 private:
-    template<typename Page>
-    Page *open() { return openPage<Page>(kModule, kType, false); }
-    void read() { m_page->refresh(); waitIdle(m_page.get()); }
-    void setMemory(const QJsonObject &extra)
-    {
-        QJsonObject memory = moduleMemory();
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            memory.insert(it.key(), it.value());
-        m_sim.setMemory(1, kModule, memory);
-    }
-    QJsonObject memoryOf(const char *key) { return m_sim.memory(1, kModule).value(QLatin1String(key)).toObject(); }
-    void typeInto(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
     void clickSave(QPushButton *save)
     {
         m_sim.clearLog();
@@ -127,20 +103,40 @@ private:
         waitIdle(m_page.get());
         QTest::qWait(20);
     }
+    // Double-clicks row r of the page's table; in the editor, check runs,
+    // then row r's device becomes device and the editor saves.
+    void editDevice(SecurityTargetPage *page, int r, const QString &device,
+                    const std::function<void(SecurityCommandDlg *)> &check)
+    {
+        int runs = 0;
+        m_prompts->onExec = [&](QDialog *d) {
+            ++runs;
+            auto *dlg = qobject_cast<SecurityCommandDlg *>(d);
+            QVERIFY(dlg);
+            m_messages.watch(dlg);
+            check(dlg);
+            dlg->enterRow(r);
+            qobject_cast<QLineEdit *>(dlg->table()->cellWidgetData[3].widget)->setText(device);
+            dlg->enterRow(0);
+            dlg->pushButtonOk_clicked();
+            QTRY_VERIFY(!dlg->threadRunning());
+            QTest::qWait(20);
+            m_prompts->answer = QMessageBox::No;
+            dlg->close();
+        };
+        page->commandTableWidgetItemDoubleClicked(page->targetTable()->item(r, 1));
+        QCOMPARE(runs, 1);
+    }
 };
 
 void TestSecurityAdvanced::initTestCase()
 {
-    QVERIFY(m_sim.start(QJsonArray{device(1, kModule, kType, "VOQ-SEC V1.02", moduleMemory())}));
-    QVERIFY(connectTool(m_sim));
+    QVERIFY(startModule());
 }
 
 void TestSecurityAdvanced::init()
 {
-    m_sim.clearFaults();
-    setMemory({});
-    m_sim.clearLog();
-    resetSeams();
+    startFunction();
 }
 
 void TestSecurityAdvanced::cleanup()
@@ -335,8 +331,8 @@ void TestSecurityAdvanced::defenceFailures()
     // Reads: no defence record, no targets.
     const Case reads[] = {
         {QJsonObject{{"silent_ops", QJsonArray{0x0120}}}, "Get Defence Setting (Time Out)!"},
-        {QJsonObject{{"results", QJsonObject{{hex(0x0120), 0xF5}}}}, "Failed To Get Defence Setting!"},
-        {QJsonObject{{"results", QJsonObject{{hex(0x0120), 0x00}}}}, "Failed To Get Defence Setting!"},
+        {QJsonObject{{"results", QJsonObject{{opKey(0x0120), 0xF5}}}}, "Failed To Get Defence Setting!"},
+        {QJsonObject{{"results", QJsonObject{{opKey(0x0120), 0x00}}}}, "Failed To Get Defence Setting!"},
     };
     auto *page = open<SecurityAdvancedDlg>();
     for (const Case &c : reads) {
@@ -357,7 +353,7 @@ void TestSecurityAdvanced::defenceFailures()
     // Saves: the module's own texts, the controls as they were.
     const Case saves[] = {
         {QJsonObject{{"silent_ops", QJsonArray{0x0122}}}, "Save Defence Setting (Time Out)!"},
-        {QJsonObject{{"results", QJsonObject{{hex(0x0122), 0xF5}}}}, "Failed To Save Defence Setting!"},
+        {QJsonObject{{"results", QJsonObject{{opKey(0x0122), 0xF5}}}}, "Failed To Save Defence Setting!"},
     };
     setMemory({{"defence", QJsonObject{{"1", "0105010203" "0000000000"}}}});
     read();
@@ -418,27 +414,12 @@ void TestSecurityAdvanced::lineEditorWritesUnderTheLine()
     waitIdle(page);
     QCOMPARE(row(page->targetTable(), 2).mid(2, 2), (QStringList{"11", "12"}));
     m_sim.clearLog();
-    int runs = 0;
-    m_prompts->onExec = [&](QDialog *d) {
-        ++runs;
-        auto *dlg = qobject_cast<SecurityCommandDlg *>(d);
-        QVERIFY(dlg);
-        m_messages.watch(dlg);
+    editDevice(page, 2, "77", [](SecurityCommandDlg *dlg) {
         QCOMPARE(dlg->writeOperation, quint16(0x0272));
         QVERIFY(!dlg->noKindByte);
         QCOMPARE(dlg->findChild<QLabel *>("labelCurrentStatus")->text(), QStringLiteral("2"));
         QCOMPARE(dlg->currentKeyLabel()->text(), QStringLiteral("1"));
-        dlg->enterRow(2);
-        qobject_cast<QLineEdit *>(dlg->table()->cellWidgetData[3].widget)->setText("77");
-        dlg->enterRow(0);
-        dlg->pushButtonOk_clicked();
-        QTRY_VERIFY(!dlg->threadRunning());
-        QTest::qWait(20);
-        m_prompts->answer = QMessageBox::No;
-        dlg->close();
-    };
-    page->commandTableWidgetItemDoubleClicked(page->targetTable()->item(2, 1));
-    QCOMPARE(runs, 1);
+    });
     QCOMPARE(lengthsOf(m_sim.sent(), 0x0272), QList<int>{21});
     QCOMPARE(dataOfOp(m_sim.sent(), 0x0272).value(0).left(6), QStringLiteral("010203"));
     QCOMPARE(memoryOf("targets").value("624/1/2/3").toString().mid(10, 2), QStringLiteral("4d"));
@@ -641,13 +622,13 @@ void TestSecurityAdvanced::dialSaveStopsAtTheFirstFailure_data()
     const QList<int> dial3{0x0256, 0x0256, 0x0256};
     QTest::newRow("dial silent") << QJsonObject{{"silent_ops", QJsonArray{0x0256}}} << dial3
                                  << "Save Auto Dial Out Target (Time Out)!" << "0014";
-    QTest::newRow("dial refused") << QJsonObject{{"results", QJsonObject{{hex(0x0256), 0xF5}}}}
+    QTest::newRow("dial refused") << QJsonObject{{"results", QJsonObject{{opKey(0x0256), 0xF5}}}}
                                   << QList<int>{0x0256} << "Failed To Save Auto Dial Out Target!" << "013c";
     QTest::newRow("sms silent") << QJsonObject{{"silent_ops", QJsonArray{0x025A}}}
                                 << QList<int>{0x0256, 0x025A, 0x025A, 0x025A} << "Save SMS Module Address(Time Out)!" << "013c";
-    QTest::newRow("sms refused") << QJsonObject{{"results", QJsonObject{{hex(0x025A), 0xF5}}}}
+    QTest::newRow("sms refused") << QJsonObject{{"results", QJsonObject{{opKey(0x025A), 0xF5}}}}
                                  << QList<int>{0x0256, 0x025A} << "Failed To Save SMS Module Address!" << "013c";
-    QTest::newRow("message refused") << QJsonObject{{"results", QJsonObject{{hex(0x025E), 0x00}}}}
+    QTest::newRow("message refused") << QJsonObject{{"results", QJsonObject{{opKey(0x025E), 0x00}}}}
                                      << QList<int>{0x0256, 0x025A, 0x025E} << "Failed To Save Message Module!" << "013c";
     QTest::newRow("message silent") << QJsonObject{{"silent_ops", QJsonArray{0x025E}}}
                                     << QList<int>{0x0256, 0x025A, 0x025E, 0x025E, 0x025E}
@@ -713,27 +694,12 @@ void TestSecurityAdvanced::dialEditorWritesWithoutKindByte()
     auto *page = open<SecurityAutoDialOutDlg>();
     read();
     m_sim.clearLog();
-    int runs = 0;
-    m_prompts->onExec = [&](QDialog *d) {
-        ++runs;
-        auto *dlg = qobject_cast<SecurityCommandDlg *>(d);
-        QVERIFY(dlg);
-        m_messages.watch(dlg);
+    editDevice(page, 2, "99", [](SecurityCommandDlg *dlg) {
         QCOMPARE(dlg->writeOperation, quint16(0x0262));
         QVERIFY(dlg->noKindByte);
         QCOMPARE(dlg->findChild<QLabel *>("labelCurrentStatus")->text(), QString());
         QCOMPARE(dlg->table()->rowCount(), 8);
-        dlg->enterRow(2);
-        qobject_cast<QLineEdit *>(dlg->table()->cellWidgetData[3].widget)->setText("99");
-        dlg->enterRow(0);
-        dlg->pushButtonOk_clicked();
-        QTRY_VERIFY(!dlg->threadRunning());
-        QTest::qWait(20);
-        m_prompts->answer = QMessageBox::No;
-        dlg->close();
-    };
-    page->commandTableWidgetItemDoubleClicked(page->targetTable()->item(2, 0));
-    QCOMPARE(runs, 1);
+    });
     QCOMPARE(lengthsOf(m_sim.sent(), 0x0262), QList<int>{20});
     // area 1, number 3, type, subnet 10, device 99, four parameters.
     const QString written = dataOfOp(m_sim.sent(), 0x0262).value(0);
@@ -751,7 +717,7 @@ void TestSecurityAdvanced::choicesLockedDuringRead()
     for (bool dial : {false, true}) {
         init();
         setMemory({{"silent_targets", QJsonArray{8}}});
-        m_sim.setFaults(1, kModule, QJsonObject{{"delay_ms", 40}});
+        m_sim.setFaults(1, m_module, QJsonObject{{"delay_ms", 40}});
         SecurityTargetPage *page = dial ? static_cast<SecurityTargetPage *>(open<SecurityAutoDialOutDlg>())
                                         : open<SecurityAdvancedDlg>();
         auto *advanced = qobject_cast<SecurityAdvancedDlg *>(page);
