@@ -17,7 +17,6 @@
 using namespace SecuritySchedule;
 
 namespace {
-const quint8 kOk = 0xF8;
 const quint16 kReadEntry = 0x010E;
 const quint16 kWriteEntry = 0x0110;
 const quint16 kReadTrigger = 0x0264;
@@ -123,16 +122,9 @@ void SecurityArmingDlg::comboBoxChange(int index)
         SecurityTargetPage::comboBoxChange(index);
         return;
     }
-    if (index < 0)
+    if (!takeOwnChoice(m_mode, index, m_rowsMode))
         return;
-    if (threadRunning()) {
-        // The rows are being filled for the mode they show.
-        const QSignalBlocker block(m_mode);
-        m_mode->setCurrentIndex(m_rowsMode);
-        return;
-    }
     showMode(index);
-    m_rowsMode = index;
     startPageTask(TaskReadDelay, true);
 }
 
@@ -235,21 +227,6 @@ bool SecurityArmingDlg::readKindStatus(int area, int kind)
     return true;
 }
 
-bool SecurityArmingDlg::write(quint16 op, std::initializer_list<int> data, const char *timeOut, const char *failed)
-{
-    // These two messages are shown as the device texts they are, untranslated.
-    if (!request(op, data, 0)) {
-        if (!stopRequested())
-            say(QString::fromLatin1(timeOut));
-        return false;
-    }
-    if (gl_socket.reply().byteOr(0, 0) != kOk) {
-        say(QString::fromLatin1(failed));
-        return false;
-    }
-    return true;
-}
-
 void SecurityArmingDlg::save()
 {
     const TaskInput &input = taskInput();
@@ -257,7 +234,7 @@ void SecurityArmingDlg::save()
     const int kind = taskKind() + 1;
     if (kind >= 1 && kind <= kLastTriggerKind) {
         const int status = input.flag(kTrigger) ? 0 : 1;
-        if (!write(kWriteTrigger, {area, kind, status}, "Save Trigger Status (Time Out)!",
+        if (!writeRecord(kWriteTrigger, bytes({area, kind, status}), "Save Trigger Status (Time Out)!",
                    "Failed To Save Trigger Status!"))
             return;
     }
@@ -272,10 +249,10 @@ void SecurityArmingDlg::save()
                 ticked[m] = input.flag(rowKey(r, "box") + QString::number(m));
             modes = disarmingByte(ticked);
         }
-        if (!write(kWriteEntry,
-                   {area, entryNumber(mode, r), input.flag(rowKey(r, "on")) ? 1 : 0,
-                    input.number(rowKey(r, "hour")), input.number(rowKey(r, "minute")), modes},
-                   "Save Delay Setting (Time Out)!", "Failed To Save Delay Setting!"))
+        if (!writeRecord(kWriteEntry,
+                         bytes({area, entryNumber(mode, r), input.flag(rowKey(r, "on")) ? 1 : 0,
+                                input.number(rowKey(r, "hour")), input.number(rowKey(r, "minute")), modes}),
+                         "Save Delay Setting (Time Out)!", "Failed To Save Delay Setting!"))
             return;
     }
     say(tr("Success!"), InfoAudioSuccess);

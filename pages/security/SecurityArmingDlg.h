@@ -53,8 +53,6 @@ private:
     // Worker: the three entries of the snapshot's mode into the rows.
     bool getDelay();
     void save();
-    // Worker: one write; false (and the message) without a reply or 0xF8.
-    bool write(quint16 op, std::initializer_list<int> data, const char *timeOut, const char *failed);
     void showMode(int mode);
 
     ThreadComboBox *m_mode = nullptr;

@@ -31,11 +31,13 @@ const QString kKind = QStringLiteral("kind");
 const QString kFrom = QStringLiteral("from");
 const QString kTo = QStringLiteral("to");
 
-// From and To: 1 to 32, digits only.
-NumericFieldRule rangeRule()
+const quint8 kOk = 0xF8;
+
+// From and To: 1 to the tab's last target, digits only.
+NumericFieldRule rangeRule(int maxTarget)
 {
     NumericFieldRule rule;
-    rule.maximum = SecurityTargetPage::MaxTarget;
+    rule.maximum = maxTarget;
     rule.minimum = 1;
     rule.emptyText = QStringLiteral("1");
     rule.digits = 2;
@@ -88,13 +90,17 @@ void SecurityTargetPage::buildForm(const Layout &layout, const QList<QWidget *> 
     targets->setObjectName(QStringLiteral("groupBoxTargets"));
     auto *targetRow = new QHBoxLayout(targets);
     targetRow->setSpacing(20);
-    m_kindList = new ThreadTableWidget(this);
-    m_kindList->setObjectName(QStringLiteral("tableWidgetPreview"));
-    m_kindList->setColumnCount(1);
-    m_kindList->setHorizontalHeaderLabels({QString()});
-    m_kindList->setIconSize(QSize(48, 48));
-    m_kindList->setDynamicSort(false);
-    targetRow->addWidget(m_kindList, 2);
+    if (!layout.kinds.isEmpty()) {
+        m_kindList = new ThreadTableWidget(this);
+        m_kindList->setObjectName(QStringLiteral("tableWidgetPreview"));
+        m_kindList->setColumnCount(1);
+        m_kindList->setHorizontalHeaderLabels({QString()});
+        m_kindList->setIconSize(QSize(48, 48));
+        m_kindList->setDynamicSort(false);
+        targetRow->addWidget(m_kindList, 2);
+    } else if (layout.leftPart) {
+        targetRow->addWidget(layout.leftPart, 2);
+    }
 
     auto *right = new QGridLayout;
     column = 0;
@@ -104,8 +110,8 @@ void SecurityTargetPage::buildForm(const Layout &layout, const QList<QWidget *> 
     m_from->setObjectName(QStringLiteral("lineEditFrom"));
     m_to = new ThreadLineEdit(QStringLiteral("8"), this);
     m_to->setObjectName(QStringLiteral("lineEditTo"));
-    rangeRule().install(m_from);
-    rangeRule().install(m_to);
+    rangeRule(layout.maxTarget).install(m_from);
+    rangeRule(layout.maxTarget).install(m_to);
     m_confirm = new QPushButton(tr("Confirm"), this);
     m_confirm->setObjectName(QStringLiteral("pushButtonConfirm"));
     right->addWidget(new QLabel(layout.rangeCaption, targets), 0, column++);
@@ -136,7 +142,8 @@ void SecurityTargetPage::buildForm(const Layout &layout, const QList<QWidget *> 
     page->addWidget(targets, row, 0);
     page->setRowStretch(row, 1);
 
-    connect(m_kindList, &QTableWidget::itemClicked, this, &SecurityTargetPage::previewTableWidgetItemClicked);
+    if (m_kindList)
+        connect(m_kindList, &QTableWidget::itemClicked, this, &SecurityTargetPage::previewTableWidgetItemClicked);
     connect(m_from, &QLineEdit::textChanged, this, &SecurityTargetPage::textChanged);
     connect(m_to, &QLineEdit::textChanged, this, &SecurityTargetPage::textChanged);
     connect(m_from, &QLineEdit::editingFinished, this, &SecurityTargetPage::editingFinished);
@@ -153,6 +160,8 @@ void SecurityTargetPage::buildForm(const Layout &layout, const QList<QWidget *> 
 
 void SecurityTargetPage::loadPreviewList()
 {
+    if (!m_kindList)
+        return;
     m_kindList->setRowCount(0);
     for (int k = 0; k < m_layout.kinds.size(); ++k) {
         auto *item = new QTableWidgetItem(
@@ -182,7 +191,7 @@ bool SecurityTargetPage::startPageTask(int code, bool tables)
     input.set(kFrom, m_from->text().toInt()).set(kTo, m_to->text().toInt());
     addOwnInput(input);
     m_keepTablesEnabled = !tables;
-    if (code == TaskReadAll || code == TaskReadTargets) {
+    if (code == TaskReadAll || code == m_layout.targetsTask) {
         m_tableArea = m_areaPicker->currentIndex();
         m_tableKind = m_selectedKind;
     }
@@ -221,7 +230,8 @@ void SecurityTargetPage::disableDlgCtrl(bool disable)
 
 void SecurityTargetPage::lockChoices(bool locked)
 {
-    m_kindList->setEnabled(!locked);
+    if (m_kindList)
+        m_kindList->setEnabled(!locked);
     m_areaPicker->setEnabled(!locked);
     for (QWidget *w : lockedDuringRead())
         w->setEnabled(!locked);
@@ -229,7 +239,7 @@ void SecurityTargetPage::lockChoices(bool locked)
 
 void SecurityTargetPage::previewTableWidgetItemClicked(QTableWidgetItem *item)
 {
-    if (!item || item->row() < 0 || item->row() == m_selectedKind)
+    if (!m_kindList || !item || item->row() < 0 || item->row() == m_selectedKind)
         return;
     if (threadRunning()) {
         // The running read fills the table for the kind shown selected.
@@ -237,7 +247,7 @@ void SecurityTargetPage::previewTableWidgetItemClicked(QTableWidgetItem *item)
         return;
     }
     m_selectedKind = item->row();
-    startPageTask(TaskReadTargets, false);
+    startPageTask(m_layout.targetsTask, false);
 }
 
 void SecurityTargetPage::textChanged(const QString &text)
@@ -245,7 +255,7 @@ void SecurityTargetPage::textChanged(const QString &text)
     auto *edit = qobject_cast<ThreadLineEdit *>(sender());
     if (edit != m_from && edit != m_to)
         return;
-    const QString fixed = rangeRule().whileTyping(text);
+    const QString fixed = rangeRule(m_layout.maxTarget).whileTyping(text);
     if (fixed != text)
         edit->setText(fixed);
 }
@@ -255,7 +265,7 @@ void SecurityTargetPage::editingFinished()
     auto *edit = qobject_cast<ThreadLineEdit *>(sender());
     if (edit != m_from && edit != m_to)
         return;
-    const QString fixed = rangeRule().onFinish(edit->text());
+    const QString fixed = rangeRule(m_layout.maxTarget).onFinish(edit->text());
     if (fixed != edit->text())
         edit->setText(fixed);
     if (m_to->text().toInt() < m_from->text().toInt())
@@ -273,7 +283,7 @@ void SecurityTargetPage::pushButtonConfirm_clicked()
         showNotRead();
         return;
     }
-    startPageTask(TaskReadTargets, true);
+    startPageTask(m_layout.targetsTask, true);
 }
 
 void SecurityTargetPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *item)
@@ -289,7 +299,9 @@ void SecurityTargetPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *i
     dlg.writeOperation = m_layout.writeOp;
     dlg.commandTable = m_targetTable;
     dlg.areaText = QString::asprintf("%d", m_areaPicker->currentIndex() + 1);
-    dlg.kindText = QString::asprintf("%d", m_selectedKind + 1);
+    if (m_layout.kindByte)
+        dlg.kindText = QString::asprintf("%d", m_selectedKind + 1);
+    dlg.noKindByte = !m_layout.kindByte;
     dlg.initDlgCtrl();
     Prompts::exec(&dlg);
 }
@@ -312,6 +324,20 @@ void SecurityTargetPage::comboBoxChange(int index)
         }
         refresh();
     }
+}
+
+bool SecurityTargetPage::takeOwnChoice(ThreadComboBox *picker, int index, int &held)
+{
+    if (index < 0)
+        return false;
+    if (threadRunning()) {
+        // The running read fills the controls for the choice they show.
+        const QSignalBlocker block(picker);
+        picker->setCurrentIndex(held);
+        return false;
+    }
+    held = index;
+    return true;
 }
 
 // ---------------------------------------------------------------- hooks
@@ -346,60 +372,82 @@ void SecurityTargetPage::say(const QString &text, InfoAudioType type)
     emit signalsMessage(text, type);
 }
 
-bool SecurityTargetPage::request(quint16 op, std::initializer_list<int> values, unsigned echo)
+QByteArray SecurityTargetPage::bytes(std::initializer_list<int> values)
 {
     QByteArray data;
     for (int v : values)
         data.append(char(quint8(v)));
+    return data;
+}
+
+bool SecurityTargetPage::request(quint16 op, std::initializer_list<int> values, unsigned echo)
+{
+    return request(op, bytes(values), echo);
+}
+
+bool SecurityTargetPage::request(quint16 op, const QByteArray &data, unsigned echo)
+{
     QByteArray bytes = data.isEmpty() ? QByteArray(1, '\0') : data;
     return gl_socket.getCmdResult(quint8(11 + data.size()), op, quint8(taskSubnet()), quint8(taskDevice()),
                                   reinterpret_cast<unsigned char *>(bytes.data()), unsigned(data.size()), echo,
                                   BusTimeout::StandardTries, BusTimeout::Standard, unsigned(-1));
 }
 
+bool SecurityTargetPage::writeRecord(quint16 op, const QByteArray &data, const char *timeOut, const char *failed)
+{
+    if (!request(op, data, 0)) {
+        if (!stopRequested())
+            say(QString::fromLatin1(timeOut));
+        return false;
+    }
+    if (gl_socket.reply().byteOr(0, 0) != kOk) {
+        say(QString::fromLatin1(failed));
+        return false;
+    }
+    return true;
+}
+
 void SecurityTargetPage::threadWork()
 {
-    switch (taskCode) {
-    case TaskReadAll: {
+    if (taskCode == TaskReadAll) {
         QString firmware;
         float version = 0;
         if (!getFirmwareVersion(taskSubnet(), taskDevice(), unsigned(taskType()), firmware, version)) {
             say(tr("Get Firmware Version (Time Out)!"));
-            break;
+            return;
         }
         QMetaObject::invokeMethod(this, [this, version] { firmwareVersion = version; }, Qt::QueuedConnection);
         emit tabWidgetChanged(firmware, version, 0, 0);
         emit dlgChanged();
         if (readOwnSettings())
             refreshCommandList();
-        break;
-    }
-    case TaskReadTargets:
+    } else if (taskCode == m_layout.targetsTask) {
         refreshCommandList();
-        break;
-    default:
+    } else {
         runOwnTask(taskCode);
-        break;
     }
 }
 
 bool SecurityTargetPage::refreshCommandList()
 {
     const int kind = taskKind();
-    if (m_layout.kinds.isEmpty() || kind < 0)
+    if (m_layout.kindByte && kind < 0)
         return false;
     m_targetTable->setRowCount(0);
     const int area = taskArea();
-    if (!readKindStatus(area, kind + 1))
+    if (m_layout.kindByte && !readKindStatus(area, kind + 1))
         return false;
+    // Records without the kind byte have every later field one byte early.
+    const int shift = m_layout.kindByte ? 0 : -1;
     const int to = taskInput().number(kTo);
     for (int n = taskInput().number(kFrom); n <= to; ++n) {
         if (stopRequested())
             return false;
-        bool ok = request(m_layout.readOp, {area, kind + 1, n}, 3);
+        bool ok = m_layout.kindByte ? request(m_layout.readOp, {area, kind + 1, n}, 3)
+                                    : request(m_layout.readOp, {area, n}, 2);
         const ReplyView got = gl_socket.reply();
         // A reply too short for a whole record counts as none.
-        ok = ok && got.dataLength() >= 10;
+        ok = ok && got.dataLength() >= 10 + shift;
         if (!ok) {
             if (!stopRequested())
                 say(QStringLiteral("Get %1th Command (Time Out)!").arg(n));
@@ -407,13 +455,13 @@ bool SecurityTargetPage::refreshCommandList()
         }
         EasyCommand command;
         command.setCommandNo(QString::asprintf("%d", n));
-        command.subId = got.byteOr(4, 0);
-        command.devId = got.byteOr(5, 0);
-        command.type = got.byteOr(3, 0);
-        command.prm1 = got.byteOr(6, 0);
-        command.prm2 = got.byteOr(7, 0);
-        command.prm3 = got.byteOr(8, 0);
-        command.prm4 = got.byteOr(9, 0);
+        command.subId = got.byteOr(4 + shift, 0);
+        command.devId = got.byteOr(5 + shift, 0);
+        command.type = got.byteOr(3 + shift, 0);
+        command.prm1 = got.byteOr(6 + shift, 0);
+        command.prm2 = got.byteOr(7 + shift, 0);
+        command.prm3 = got.byteOr(8 + shift, 0);
+        command.prm4 = got.byteOr(9 + shift, 0);
         QString type = QStringLiteral("Invalid Switch");
         QString subnet = QString::number(command.subId);
         QString device = QString::number(command.devId);

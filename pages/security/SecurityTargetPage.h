@@ -10,6 +10,10 @@
 // kind list, the area picker and the tab's own pickers are disabled, and
 // their slots put back the choice of the running read), so the table never
 // holds rows of another kind or area than the ones shown.
+//
+// A tab without a kind list either chooses its list itself (selectKind, for
+// example by radio buttons) or keeps one list per area (kindByte false:
+// requests [area, number], 9-byte records without the kind byte).
 
 #include "core/tasks/MyDialog.h"
 
@@ -46,6 +50,7 @@ public:
     // GUI thread.
     ThreadComboBox *devicePicker() const { return m_devicePicker; }
     ThreadComboBox *areaPicker() const { return m_areaPicker; }
+    // Null on a tab without a kind list.
     ThreadTableWidget *kindList() const { return m_kindList; }
     ThreadTableWidget *targetTable() const { return m_targetTable; }
     ThreadLineEdit *fromEdit() const { return m_from; }
@@ -76,6 +81,13 @@ protected:
         int iconBase = 0;        // icon number = base + kind number
         quint16 readOp = 0;
         quint16 writeOp = 0;
+        // Without kinds: what stands where the kind list would (may be null).
+        QWidget *leftPart = nullptr;
+        int maxTarget = MaxTarget;
+        // The task that reads the targets of the range.
+        int targetsTask = TaskReadTargets;
+        // Target requests and records carry the kind byte.
+        bool kindByte = true;
     };
     SecurityTargetPage(const char *className, QWidget *parent);
     // Builds the page; selectExtras follow the area picker, settings (may be
@@ -87,6 +99,15 @@ protected:
     // false while a task of the page runs. tables: the tables are disabled too.
     bool startPageTask(int code, bool tables);
     void showNotRead();
+    // GUI: the list shown on a tab that chooses it without the kind list
+    // (0-based, sent as number + 1).
+    void selectKind(int kind) { m_selectedKind = kind; }
+    // GUI: the kind (or list) of the rows in the table or being read.
+    int tableKind() const { return m_tableKind; }
+    // GUI, from a slot of one of the tab's own pickers: true when the new
+    // index may start a read, and held takes it; false for no index, and
+    // while a task runs, when the picker gets held back.
+    bool takeOwnChoice(ThreadComboBox *picker, int index, int &held);
 
     // ---- hooks
     // GUI: adds the tab's own control values to a task's snapshot.
@@ -112,6 +133,12 @@ protected:
     int taskKind() const;
     // Worker: one request of the page (3 tries of 2000 ms, all check bits).
     bool request(quint16 op, std::initializer_list<int> data, unsigned echo);
+    bool request(quint16 op, const QByteArray &data, unsigned echo);
+    static QByteArray bytes(std::initializer_list<int> values);
+    // Worker: one write answered by a result byte; false, with timeOut or
+    // failed shown untranslated (they are the module's own texts), without
+    // a reply or without 0xF8.
+    bool writeRecord(quint16 op, const QByteArray &data, const char *timeOut, const char *failed);
     void say(const QString &text, InfoAudioType type = InfoAudioError);
 
     // Worker: reads the targets of the snapshot's kind and range; true when

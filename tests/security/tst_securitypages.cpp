@@ -2,7 +2,7 @@
 // the kind lists, the target range and its reads, a silent target, the
 // trigger status, the schedules with their mode bytes, choices refused
 // while a read runs, and the target editor's writes.
-#include "channel/ChannelHarness.h"
+#include "security/SecurityHarness.h"
 
 #include "core/widgets/ThreadCheckBox.h"
 #include "core/widgets/ThreadComboBox.h"
@@ -19,32 +19,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using namespace chtest;
+using namespace sectest;
 
 namespace {
-const char kNotRead[] = "Data have not been read yet,it can not be modified,Please read again!";
-constexpr int kModule = 50;
-constexpr int kType = 3049;
-
 QJsonObject moduleMemory()
 {
     return QJsonObject{{"targets", QJsonObject()}, {"schedules", QJsonObject()}, {"triggers", QJsonObject()},
                        {"silent_targets", QJsonArray()}, {"silent_ops", QJsonArray()}, {"silent_entries", QJsonArray()},
                        {"results", QJsonObject()}, {"writes", QJsonArray()}};
 }
-
-QStringList dataOfOp(const QList<QByteArray> &frames, quint16 op)
-{
-    QStringList out;
-    for (const QByteArray &f : framesOf(frames, op))
-        out << QString::fromLatin1(dataOf(f).toHex());
-    return out;
-}
 } // namespace
 
-class TestSecurityPages : public QObject, public PageFixture<SecurityTargetPage>
+class TestSecurityPages : public QObject, public SecurityFixture
 {
     Q_OBJECT
+public:
+    TestSecurityPages() : SecurityFixture(50, moduleMemory()) {}
+
 private slots:
     void initTestCase();
     void init();
@@ -68,42 +59,22 @@ private slots:
     void editorWithoutKindByte();
 
 private:
-    template<typename Page>
-    Page *open() { return openPage<Page>(kModule, kType, false); }
-    void read() { m_page->refresh(); waitIdle(m_page.get()); }
-    void setMemory(const QJsonObject &extra)
-    {
-        QJsonObject memory = moduleMemory();
-        for (auto it = extra.begin(); it != extra.end(); ++it)
-            memory.insert(it.key(), it.value());
-        m_sim.setMemory(1, kModule, memory);
-    }
     void clickKind(int row)
     {
         QTableWidgetItem *item = m_page->kindList()->item(row, 0);
         m_page->kindList()->selectRow(row);
         m_page->previewTableWidgetItemClicked(item);
     }
-    void typeInto(QLineEdit *edit, const QString &text)
-    {
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
 };
 
 void TestSecurityPages::initTestCase()
 {
-    QVERIFY(m_sim.start(QJsonArray{device(1, kModule, kType, "VOQ-SEC V1.02", moduleMemory())}));
-    QVERIFY(connectTool(m_sim));
+    QVERIFY(startModule());
 }
 
 void TestSecurityPages::init()
 {
-    m_sim.clearFaults();
-    setMemory({});
-    m_sim.clearLog();
-    resetSeams();
+    startFunction();
 }
 
 void TestSecurityPages::cleanup()
@@ -450,7 +421,7 @@ void TestSecurityPages::saveRefusals()
 void TestSecurityPages::choicesDuringReadStartNothing()
 {
     setMemory({{"silent_targets", QJsonArray{8}}});
-    m_sim.setFaults(1, kModule, QJsonObject{{"delay_ms", 40}});
+    m_sim.setFaults(1, m_module, QJsonObject{{"delay_ms", 40}});
     SecurityArmingDlg *page = open<SecurityArmingDlg>();
     page->refresh();
     QTRY_VERIFY(page->targetTable()->rowCount() >= 1);
@@ -561,7 +532,7 @@ void TestSecurityPages::editorWithoutKindByte()
         ThreadTableWidget opener(0, 8);
         opener.appendRow({"4", "Invalid Switch", "1", "2", "N/A", "N/A", "N/A", "N/A"});
         SecurityCommandDlg dlg;
-        dlg.setDeviceInfo(1, kModule, kType, QStringLiteral("1-50-SEC"), QStringLiteral("SEC"), QString());
+        dlg.setDeviceInfo(1, m_module, kType, QStringLiteral("1-50-SEC"), QStringLiteral("SEC"), QString());
         dlg.writeOperation = 0x026A;
         dlg.commandTable = &opener;
         dlg.areaText = "3";

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>SecurityAdvancedDlg</name>
+    <message>
+        <source>9th line of defence activate after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10th line of defence activate after</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9th Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10th Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vacation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When all settings before still can not help you out of danger,you can start the ninth and tenth grade level protection,each level can be set to 32 goals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M of alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When alarm in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S of panic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Defence Setting (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed To Get Defence Setting!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecurityAlarmDlg</name>
     <message>
         <source>Once alarm,the device triggers different goals according to the type of alarm,each type can be set.</source>
@@ -68,6 +139,65 @@
     </message>
     <message>
         <source>Get Trigger Status (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecurityAutoDialOutDlg</name>
+    <message>
+        <source>Get Auto Dial Target (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get SMS Module Address (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Message Module (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Dial Out Target From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device can automatically dial and send out sms when needed,automatic dialing can be set up to 8 targets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS Module Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subnet ID Of SMS Module:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID Of SMS Module:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message Module</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message NO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -234,6 +364,10 @@
     </message>
     <message>
         <source>Get Firmware Version (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FIRE ALARM GAS ALARM</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

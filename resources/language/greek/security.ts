@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>SecurityAdvancedDlg</name>
+    <message>
+        <source>9th line of defence activate after</source>
+        <translation>Η 9η γραμμή άμυνας ενεργοποιείται μετά από</translation>
+    </message>
+    <message>
+        <source>10th line of defence activate after</source>
+        <translation>Η 10η γραμμή άμυνας ενεργοποιείται μετά από</translation>
+    </message>
+    <message>
+        <source>9th Defence</source>
+        <translation>9η άμυνα</translation>
+    </message>
+    <message>
+        <source>10th Defence</source>
+        <translation>10η άμυνα</translation>
+    </message>
+    <message>
+        <source>Vacation</source>
+        <translation>Διακοπές</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Νύχτα</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Εκτός σπιτιού</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Ημέρα</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>When all settings before still can not help you out of danger,you can start the ninth and tenth grade level protection,each level can be set to 32 goals.</source>
+        <translation>Όταν καμία από τις προηγούμενες ρυθμίσεις δεν σας βγάζει από τον κίνδυνο, μπορείτε να ενεργοποιήσετε την προστασία ένατου και δέκατου επιπέδου· κάθε επίπεδο δέχεται έως 32 στόχους.</translation>
+    </message>
+    <message>
+        <source>Target From</source>
+        <translation>Στόχοι από</translation>
+    </message>
+    <message>
+        <source>M of alarm</source>
+        <translation>λεπτά συναγερμού</translation>
+    </message>
+    <message>
+        <source>When alarm in</source>
+        <translation>Με συναγερμό σε</translation>
+    </message>
+    <message>
+        <source>S of panic</source>
+        <translation>δευτ. πανικού</translation>
+    </message>
+    <message>
+        <source>Get Defence Setting (Time Out)!</source>
+        <translation>Ανάγνωση ρύθμισης άμυνας (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed To Get Defence Setting!</source>
+        <translation>Αποτυχία ανάγνωσης ρύθμισης άμυνας!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+</context>
+<context>
     <name>SecurityAlarmDlg</name>
     <message>
         <source>Once alarm,the device triggers different goals according to the type of alarm,each type can be set.</source>
@@ -69,6 +140,65 @@
     <message>
         <source>Get Trigger Status (Time Out)!</source>
         <translation>Ανάγνωση κατάστασης ενεργοποίησης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityAutoDialOutDlg</name>
+    <message>
+        <source>Get Auto Dial Target (Time Out)!</source>
+        <translation>Ανάγνωση αυτόματης κλήσης (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Get SMS Module Address (Time Out)!</source>
+        <translation>Ανάγνωση διεύθυνσης μονάδας SMS (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Get Message Module (Time Out)!</source>
+        <translation>Ανάγνωση μονάδας μηνυμάτων (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Auto Dial Out Target From</source>
+        <translation>Αυτόματη κλήση, στόχοι από</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>Device can automatically dial and send out sms when needed,automatic dialing can be set up to 8 targets.</source>
+        <translation>Η συσκευή μπορεί να καλεί και να στέλνει SMS αυτόματα όταν χρειάζεται· η αυτόματη κλήση δέχεται έως 8 στόχους.</translation>
+    </message>
+    <message>
+        <source>SMS Module Address</source>
+        <translation>Διεύθυνση μονάδας SMS</translation>
+    </message>
+    <message>
+        <source>Subnet ID Of SMS Module:</source>
+        <translation>ID υποδικτύου μονάδας SMS:</translation>
+    </message>
+    <message>
+        <source>Device ID Of SMS Module:</source>
+        <translation>ID συσκευής μονάδας SMS:</translation>
+    </message>
+    <message>
+        <source>Message Module</source>
+        <translation>Μονάδα μηνυμάτων</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Λειτουργία:</translation>
+    </message>
+    <message>
+        <source>Message NO</source>
+        <translation>Μήνυμα αρ.</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Έως</translation>
     </message>
     <message>
         <source>Success!</source>
@@ -235,6 +365,10 @@
     <message>
         <source>Get Firmware Version (Time Out)!</source>
         <translation>Ανάγνωση έκδοσης υλικολογισμικού (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>FIRE ALARM GAS ALARM</source>
+        <translation>ΣΥΝΑΓΕΡΜΟΣ ΦΩΤΙΑΣ ΣΥΝΑΓΕΡΜΟΣ ΑΕΡΙΟΥ</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,77 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>SecurityAdvancedDlg</name>
+    <message>
+        <source>9th line of defence activate after</source>
+        <translation>La 9.ª línea de defensa se activa tras</translation>
+    </message>
+    <message>
+        <source>10th line of defence activate after</source>
+        <translation>La 10.ª línea de defensa se activa tras</translation>
+    </message>
+    <message>
+        <source>9th Defence</source>
+        <translation>9.ª defensa</translation>
+    </message>
+    <message>
+        <source>10th Defence</source>
+        <translation>10.ª defensa</translation>
+    </message>
+    <message>
+        <source>Vacation</source>
+        <translation>Vacaciones</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>When all settings before still can not help you out of danger,you can start the ninth and tenth grade level protection,each level can be set to 32 goals.</source>
+        <translation>Si ningún ajuste anterior le saca del peligro, puede activar la protección de noveno y décimo nivel; cada nivel admite hasta 32 destinos.</translation>
+    </message>
+    <message>
+        <source>Target From</source>
+        <translation>Destinos desde</translation>
+    </message>
+    <message>
+        <source>M of alarm</source>
+        <translation>min de alarma</translation>
+    </message>
+    <message>
+        <source>When alarm in</source>
+        <translation>Con alarma en</translation>
+    </message>
+    <message>
+        <source>S of panic</source>
+        <translation>s de pánico</translation>
+    </message>
+    <message>
+        <source>Get Defence Setting (Time Out)!</source>
+        <translation>¡Lectura de la defensa (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed To Get Defence Setting!</source>
+        <translation>¡No se pudo leer la defensa!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+</context>
+<context>
     <name>SecurityAlarmDlg</name>
     <message>
         <source>Once alarm,the device triggers different goals according to the type of alarm,each type can be set.</source>
@@ -69,6 +140,65 @@
     <message>
         <source>Get Trigger Status (Time Out)!</source>
         <translation>¡Leer estado de disparo (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Correcto!</translation>
+    </message>
+</context>
+<context>
+    <name>SecurityAutoDialOutDlg</name>
+    <message>
+        <source>Get Auto Dial Target (Time Out)!</source>
+        <translation>¡Lectura de la marcación automática (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Get SMS Module Address (Time Out)!</source>
+        <translation>¡Lectura de la dirección del módulo SMS (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Get Message Module (Time Out)!</source>
+        <translation>¡Lectura del módulo de mensajes (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Auto Dial Out Target From</source>
+        <translation>Marcación automática, destinos desde</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Device can automatically dial and send out sms when needed,automatic dialing can be set up to 8 targets.</source>
+        <translation>El equipo puede llamar y enviar SMS automáticamente cuando haga falta; la marcación automática admite hasta 8 destinos.</translation>
+    </message>
+    <message>
+        <source>SMS Module Address</source>
+        <translation>Dirección del módulo SMS</translation>
+    </message>
+    <message>
+        <source>Subnet ID Of SMS Module:</source>
+        <translation>ID de subred del módulo SMS:</translation>
+    </message>
+    <message>
+        <source>Device ID Of SMS Module:</source>
+        <translation>ID de dispositivo del módulo SMS:</translation>
+    </message>
+    <message>
+        <source>Message Module</source>
+        <translation>Módulo de mensajes</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Message NO</source>
+        <translation>Mensaje n.º</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Success!</source>
@@ -235,6 +365,10 @@
     <message>
         <source>Get Firmware Version (Time Out)!</source>
         <translation>¡Leer versión de firmware (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>FIRE ALARM GAS ALARM</source>
+        <translation>ALARMA INCENDIO ALARMA GAS</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,99 @@ for _read, _write in TARGET_OPS.items():
     handles(_write, types=TYPES)(_write_target)
 
 
+# ---- Advanced and Auto Dial Out records.
+# Defence record: 0x0120 [area] answers [result, 0, record] from
+# memory["defence"]["<area>"] (hex of 10 bytes, zeros by default; the result
+# is memory["results"]["288"], 0xF8 by default); 0x0122 [area, record]
+# stores it. Line targets: 0x0270/0x0272 as the arming targets (line number
+# in the kind byte). Auto dial 0x0254 [area] answers [area, on, value] from
+# memory["dial"]["<area>"], SMS module 0x0258 [area] answers [area, subnet,
+# device] from memory["sms"]["<area>"] (hex of 2 bytes each); message module
+# 0x025C [area, kind] answers [area, kind, 24 bytes] from
+# memory["messages"]["<area>/<kind>"] (hex of 24 bytes); 0x0256, 0x025A and
+# 0x025E store them. Dial-out targets: 0x0260 [area, number] answers the
+# 9-byte record from memory["dial_targets"]["<area>/<number>"] (or the
+# request and seven zero bytes); 0x0262 stores a 9-byte record. Records
+# answered with their selector use the zero bytes by default.
+DEFENCE_SIZE = 10
+AREA_RECORDS = {
+    # read op: (write op, memory key, selector length, record length)
+    0x0254: (0x0256, "dial", 1, 2),
+    0x0258: (0x025A, "sms", 1, 2),
+    0x025C: (0x025E, "messages", 2, 24),
+}
+AREA_WRITES = {w: (r, key, sel, size) for r, (w, key, sel, size) in AREA_RECORDS.items()}
+
+handles(0x0270, types=TYPES)(_read_target)
+handles(0x0272, types=TYPES)(_write_target)
+WRITE_TO_READ[0x0272] = 0x0270
+
+
+@handles(0x0120, types=TYPES)
+def read_defence(dev, req):
+    data = bytes(req.data)
+    if len(data) != 1 or _silent(dev, req):
+        return None
+    stored = dev.memory.get("defence", {}).get(str(data[0]))
+    result = dev.memory.get("results", {}).get(str(req.op), OK)
+    return bytes([result, 0]) + (bytes.fromhex(stored) if stored else bytes(DEFENCE_SIZE))
+
+
+@handles(0x0122, types=TYPES)
+def write_defence(dev, req):
+    data = bytes(req.data)
+    if len(data) != 1 + DEFENCE_SIZE or _silent(dev, req):
+        return None
+    dev.memory.setdefault("defence", {})[str(data[0])] = data[1:].hex()
+    return _result(dev, req)
+
+
+def _selector_key(selector):
+    return "/".join(str(b) for b in selector)
+
+
+def _read_area_record(dev, req):
+    _, key, sel, size = AREA_RECORDS[req.op]
+    data = bytes(req.data)
+    if len(data) != sel or _silent(dev, req):
+        return None
+    stored = dev.memory.get(key, {}).get(_selector_key(data))
+    return data + (bytes.fromhex(stored) if stored else bytes(size))
+
+
+def _write_area_record(dev, req):
+    _, key, sel, size = AREA_WRITES[req.op]
+    data = bytes(req.data)
+    if len(data) != sel + size or _silent(dev, req):
+        return None
+    dev.memory.setdefault(key, {})[_selector_key(data[:sel])] = data[sel:].hex()
+    return _result(dev, req)
+
+
+for _read, (_write, _key, _sel, _size) in AREA_RECORDS.items():
+    handles(_read, types=TYPES)(_read_area_record)
+    handles(_write, types=TYPES)(_write_area_record)
+
+
+@handles(0x0260, types=TYPES)
+def read_dial_target(dev, req):
+    data = bytes(req.data)
+    if len(data) != 2 or _silent(dev, req) or data[1] in dev.memory.get("silent_targets", []):
+        return None
+    stored = dev.memory.get("dial_targets", {}).get("%d/%d" % (data[0], data[1]))
+    return bytes.fromhex(stored) if stored else data + bytes(7)
+
+
+@handles(0x0262, types=TYPES)
+def write_dial_target(dev, req):
+    data = bytes(req.data)
+    if len(data) != 9 or _silent(dev, req):
+        return None
+    dev.memory.setdefault("dial_targets", {})["%d/%d" % (data[0], data[1])] = data.hex()
+    return _result(dev, req)
+# ---- end of the Advanced and Auto Dial Out records.
+
+
 @handles(0x010E, types=TYPES)
 def read_schedule(dev, req):
     data = bytes(req.data)
