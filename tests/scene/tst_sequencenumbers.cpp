@@ -42,6 +42,14 @@ QJsonObject withKnob(QJsonObject memory, const char *knob, const QJsonValue &val
     return memory;
 }
 
+// With VOQ_SCREENSHOT_DIR set, a picture of the dialog as it stands.
+void shoot(QWidget *dialog, const char *name)
+{
+    const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        dialog->grab().save(shots + QLatin1Char('/') + QLatin1String(name));
+}
+
 QList<int> numbersOf(const QString &replyHex)
 {
     const auto area = SequenceNumbers::areaNumbersFromReply(QByteArray::fromHex(replyHex.toLatin1()));
@@ -237,6 +245,7 @@ void TestSequenceNumbers::addAppendsAndResetsNewNumbers()
         connect(dialog, &SequenceNumbersDlg::sequencesChanged, this, [&](int area) { signalled = area == 1; });
 
         dialog->countField()->setText(QStringLiteral("3"));
+        shoot(dialog, "sequence-add.png");
         save(dialog, dialog->saveButton());
         QCOMPARE(requests(m_sim.sent()),
                  (QStringList{"f069:010b", "0018:010b000000", "f069:010c", "0018:010c000000", "f069:010d",
@@ -406,6 +415,7 @@ void TestSequenceNumbers::deleteFromTheOutmostInward()
         check(dialog, {8, 9, 10, 7});
         check(dialog, {7});
         QCOMPARE(dialog->sequenceTable()->item(6, 0)->checkState(), Qt::Unchecked);
+        shoot(dialog, "sequence-delete.png");
 
         save(dialog, dialog->button("pushButtonOk"));
         QCOMPARE(requests(m_sim.sent()).mid(0, 6),
