@@ -407,6 +407,21 @@
         <source>Off</source>
         <translation>Ανενεργό</translation>
     </message>
+    <message>
+        <source>Intensity%</source>
+        <translation>Ένταση %</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTemplate1</name>
+    <message>
+        <source>The app project area %1 could not be updated!</source>
+        <translation>Η περιοχή %1 του έργου της εφαρμογής δεν ενημερώθηκε!</translation>
+    </message>
+    <message>
+        <source>The app project scenes of area %1 could not be updated!</source>
+        <translation>Οι σκηνές της περιοχής %1 του έργου της εφαρμογής δεν ενημερώθηκαν!</translation>
+    </message>
 </context>
 <context>
     <name>SequenceAddDlg</name>

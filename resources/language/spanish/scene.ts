@@ -407,6 +407,21 @@
         <source>Off</source>
         <translation>Apagado</translation>
     </message>
+    <message>
+        <source>Intensity%</source>
+        <translation>Intensidad %</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTemplate1</name>
+    <message>
+        <source>The app project area %1 could not be updated!</source>
+        <translation>¡No se pudo actualizar el área %1 del proyecto de la app!</translation>
+    </message>
+    <message>
+        <source>The app project scenes of area %1 could not be updated!</source>
+        <translation>¡No se pudieron actualizar las escenas del área %1 del proyecto de la app!</translation>
+    </message>
 </context>
 <context>
     <name>SequenceAddDlg</name>
