@@ -5,7 +5,8 @@
 #include "core/widgets/ThreadComboBox.h"
 
 bool AreaSelector::fill(const ModuleAreaReader &reader, const QStringList &config, ThreadComboBox *selector,
-                        int &listed, QString &failure)
+                        int &listed, QString &failure,
+                        const std::function<void(int area, const QString &remark)> &added)
 {
     listed = 0;
     selector->clear();
@@ -19,6 +20,8 @@ bool AreaSelector::fill(const ModuleAreaReader &reader, const QStringList &confi
         }
         selector->addItem(itemText(area, remark));
         ++items;
+        if (added)
+            added(area, remark);
     }
     if (items > 0)
         selector->setCurrentIndex(0);

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ModuleAreaReader;
 class ThreadComboBox;
 
@@ -18,9 +20,10 @@ public:
     // Empties the selector and lists every area of the configuration (area
     // 1 first), then selects the first. `listed` is the number of items.
     // False with the message in `failure` when a remark read got no reply;
-    // the items listed before it stay and `listed` stays 0.
+    // the items listed before it stay and `listed` stays 0. `added`, when
+    // given, learns each area and its remark right after its item.
     static bool fill(const ModuleAreaReader &reader, const QStringList &config, ThreadComboBox *selector, int &listed,
-                     QString &failure);
+                     QString &failure, const std::function<void(int area, const QString &remark)> &added = {});
     // "%d-%s" of an area and its remark.
     static QString itemText(int area, const QString &remark);
     // At least one channel belongs to an area.
