@@ -6,7 +6,6 @@
 #include "core/Globals.h"
 #include "core/NumericHelpers.h"
 #include "core/bus/BusTimeouts.h"
-#include "core/tasks/Prompts.h"
 #include "database/QueryHelpers.h"
 
 #include <QCheckBox>
@@ -121,6 +120,14 @@ BypassCommandDlg::BypassCommandDlg(QWidget *parent)
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
 
     setMinimumSize(1280, 728);
+    m_closeRule = std::make_unique<EditorCloseRule>(
+        this,
+        EditorCloseRule::Hooks{[this] { return isChanged; },
+                               [this] {
+                                   leaveRow();
+                                   startSave();
+                               }},
+        tr("warning"), tr("The data has been changed,do you want to save it?"));
 }
 
 BypassCommandDlg::~BypassCommandDlg()
@@ -321,37 +328,13 @@ void BypassCommandDlg::copyRowBack(int row, const QStringList &texts, int code)
         setStatus(commandTable, row, code);
 }
 
-bool BypassCommandDlg::mayClose()
-{
-    if (threadRunning())
-        return false; // the save ends first; its rows must not be half copied
-    if (!isChanged)
-        return true;
-    const auto answer = Prompts::warning(this, tr("warning"), tr("The data has been changed,do you want to save it?"),
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
-        return true;
-    leaveRow();
-    startSave();
-    return false;
-}
-
 void BypassCommandDlg::closeEvent(QCloseEvent *event)
 {
-    if (m_closing || mayClose()) {
-        m_closing = true;
-        QDialog::closeEvent(event);
-        m_closing = false;
-        return;
-    }
-    event->ignore();
+    if (!m_closeRule->run([this, event] { QDialog::closeEvent(event); }))
+        event->ignore();
 }
 
 void BypassCommandDlg::reject()
 {
-    if (m_closing || mayClose()) {
-        m_closing = true;
-        QDialog::reject();
-        m_closing = false;
-    }
+    m_closeRule->run([this] { QDialog::reject(); });
 }

@@ -13,6 +13,9 @@
 // without a code is read from its word once, when the dialog copies it.
 
 #include "core/tasks/MyDialog.h"
+#include "editors/EditorCloseRule.h"
+
+#include <memory>
 
 class MultiListCtrl;
 class QCheckBox;
@@ -73,12 +76,11 @@ private:
     void setStatus(ThreadTableWidget *table, int row, int code);
     void writeToOtherRows(int column, const QString &text);
     bool startSave();
-    bool mayClose();
     void copyRowBack(int row, const QStringList &texts, int code);
 
     MultiListCtrl *m_table = nullptr;
     QLabel *m_subnet = nullptr, *m_device = nullptr, *m_model = nullptr, *m_comment = nullptr, *m_area = nullptr;
     QCheckBox *m_syncStatus = nullptr, *m_syncSubnet = nullptr, *m_syncDevice = nullptr, *m_syncPrm1 = nullptr;
     QPushButton *m_save = nullptr, *m_exit = nullptr;
-    bool m_closing = false;
+    std::unique_ptr<EditorCloseRule> m_closeRule;
 };
