@@ -4,6 +4,7 @@
 // columns, a stop at a silent entry and the second Save, the status codes,
 // the editors' limits and the close question.
 #include "channel/ChannelHarness.h"
+#include "security/HexText.h"
 
 #include "controls/MultiListCtrl.h"
 #include "pages/security/BypassCommandDlg.h"
@@ -17,14 +18,6 @@
 using namespace chtest;
 
 namespace {
-// The hex text of a list of byte values.
-QString hexOf(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int v : values)
-        bytes.append(char(quint8(v)));
-    return QString::fromLatin1(bytes.toHex());
-}
 constexpr int kModule = 70;
 constexpr int kType = 3049;
 

@@ -3,6 +3,7 @@
 // command editor's offered types, the address fields' rules, a silent
 // command, the address save and the app project's security modules.
 #include "channel/ChannelHarness.h"
+#include "security/HexText.h"
 
 #include "core/widgets/ThreadComboBox.h"
 #include "core/widgets/ThreadGroupBox.h"
@@ -17,14 +18,6 @@
 using namespace chtest;
 
 namespace {
-// The hex text of a list of byte values.
-QString hexOf(std::initializer_list<int> values)
-{
-    QByteArray bytes;
-    for (int v : values)
-        bytes.append(char(quint8(v)));
-    return QString::fromLatin1(bytes.toHex());
-}
 constexpr int k9010 = 9010;
 constexpr int k802C = 0x802C;
 constexpr int k8096 = 0x8096;
@@ -403,6 +396,9 @@ void TestPanelSecurity::securityDevices()
     QCOMPARE(page->subnetEdit()->text(), QStringLiteral("1"));
     QCOMPARE(page->deviceEdit()->text(), QStringLiteral("50"));
     QCOMPARE(page->areaEdit()->text(), QStringLiteral("4"));
+    const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(page->grab().save(shots + QStringLiteral("/panel-security.png")));
 
     // Choosing an entry changes subnet and device only, and sends nothing.
     m_sim.clearLog();
