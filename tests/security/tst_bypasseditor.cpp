@@ -372,6 +372,12 @@ void TestBypassEditor::closeQuestion()
         clickRow(dlg.get(), 1);
         lineEditor(dlg.get(), 2)->setText("77");
         m_prompts->answer = QMessageBox::No;
+        // Escape asks too.
+        QTest::keyClick(dlg.get(), Qt::Key_Escape);
+        QCOMPARE(m_prompts->warnings, QStringList{question});
+        QVERIFY(!dlg->isVisible());
+        dlg->show();
+        m_prompts->warnings.clear();
         QVERIFY(dlg->close());
         QCOMPARE(m_prompts->warnings, QStringList{question});
         QVERIFY(!dlg->isVisible());
