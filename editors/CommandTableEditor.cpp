@@ -8,7 +8,6 @@
 #include "core/NumericHelpers.h"
 #include "core/bus/BroadcastSocket.h"
 #include "core/bus/BusTimeouts.h"
-#include "core/tasks/Prompts.h"
 #include "database/QueryHelpers.h"
 
 #include <QCheckBox>
@@ -141,6 +140,14 @@ CommandTableEditor::CommandTableEditor(NumberingPolicy &policy, QWidget *parent)
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
 
     setMinimumSize(1280, 728);
+    m_closeRule = std::make_unique<EditorCloseRule>(
+        this,
+        EditorCloseRule::Hooks{[this] { return modified; },
+                               [this] {
+                                   leaveRow();
+                                   startSave();
+                               }},
+        tr("warning"), tr("The data has been changed,do you want to save it?"));
 }
 
 CommandTableEditor::~CommandTableEditor()
@@ -498,37 +505,13 @@ bool CommandTableEditor::sendCommand()
     return true;
 }
 
-bool CommandTableEditor::mayClose()
-{
-    if (threadRunning())
-        return false; // the save ends first; its rows must not be half copied
-    if (!modified)
-        return true;
-    const auto answer = Prompts::warning(this, tr("warning"), tr("The data has been changed,do you want to save it?"),
-                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
-        return true;
-    leaveRow();
-    startSave();
-    return false;
-}
-
 void CommandTableEditor::closeEvent(QCloseEvent *event)
 {
-    if (m_closing || mayClose()) {
-        m_closing = true;
-        QDialog::closeEvent(event);
-        m_closing = false;
-        return;
-    }
-    event->ignore();
+    if (!m_closeRule->run([this, event] { QDialog::closeEvent(event); }))
+        event->ignore();
 }
 
 void CommandTableEditor::reject()
 {
-    if (m_closing || mayClose()) {
-        m_closing = true;
-        QDialog::reject();
-        m_closing = false;
-    }
+    m_closeRule->run([this] { QDialog::reject(); });
 }

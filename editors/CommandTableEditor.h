@@ -17,9 +17,12 @@
 
 #include "core/Globals.h"
 #include "core/tasks/MyDialog.h"
+#include "editors/EditorCloseRule.h"
 #include "editors/NumberingPolicy.h"
 
 #include <QSet>
+
+#include <memory>
 
 class EasyCommandCtrl;
 class MultiListCtrl;
@@ -118,8 +121,6 @@ private:
     void writeToOtherRows(int column, const QString &text, const QString &typeText = QString());
     // Starts the save of changed rows; false when the worker runs.
     bool startSave();
-    // True when the dialog may close now; may start a save instead.
-    bool mayClose();
     // Worker: one record write; empty when no valid reply, else the reply data.
     bool writeRecord(const QByteArray &record, const WriteFraming &framing, bool echoPrefix, quint8 *result);
     void copyRowBack(int row, const QStringList &texts);
@@ -136,5 +137,5 @@ private:
 
     QStringList m_entryTexts;   // the edited row as it was entered
     QSet<int> m_touched;        // its columns the user changed
-    bool m_closing = false;
+    std::unique_ptr<EditorCloseRule> m_closeRule;
 };

@@ -4,6 +4,7 @@
 #include "SecurityAlarmDlg.h"
 #include "SecurityArmingDlg.h"
 #include "SecurityAutoDialOutDlg.h"
+#include "SecurityTemplate0.h"
 
 const QVector<PageFactoryEntry> &securityPageFactories()
 {
@@ -12,6 +13,7 @@ const QVector<PageFactoryEntry> &securityPageFactories()
         {"SecurityAlarmDlg", &createPage<SecurityAlarmDlg>},
         {"SecurityAdvancedDlg", &createPage<SecurityAdvancedDlg>},
         {"SecurityAutoDialOutDlg", &createPage<SecurityAutoDialOutDlg>},
+        {"SecurityTemplate0", &createPage<SecurityTemplate0>},
     };
     return pages;
 }

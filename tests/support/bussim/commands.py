@@ -11,7 +11,12 @@ Replies: [0xF8] for a plain write, [prefix, key, number, 0xF8] for a
 prefixed one. Command numbers listed in memory["silent_numbers"] are never
 answered (a row the device does not take); memory["wrong_prefix_echo"]
 makes a prefixed write's reply repeat another prefix byte. Reads of the
-numbers in memory["silent_read_numbers"] are not answered."""
+command numbers in memory["silent_read_numbers"] are never answered.
+
+Key tables by device type: a device type listed in KEY_TABLES keeps only
+those key numbers (the touch panels' security remote keys among them); a
+read or write of another key gets no answer, so a page that asks for the
+wrong key sees a silent device."""
 
 from .device import handles
 
@@ -19,6 +24,20 @@ OK = 0xF8
 # Operation code -> record length of the plain form.
 WRITES = {0xDC2D: 9, 0xE002: 10, 0xE416: 9, 0xDA57: 9}
 READ = 0xDC2B
+
+
+# Device type -> the key numbers its command table holds; types not listed
+# hold every key.
+KEY_TABLES = {
+    9010: frozenset(range(0, 26)),    # security remote keys 20-25
+    0x802C: frozenset(range(0, 13)),  # security remote keys 7-12
+    0x8096: frozenset(range(0, 13)),
+}
+
+
+def _has_key(dev, key):
+    keys = KEY_TABLES.get(dev.type)
+    return keys is None or key in keys
 
 
 def _key(op, prefix, key, number):
@@ -35,7 +54,7 @@ def _write(dev, req):
     else:
         return None
     key, number = body[0], body[1]
-    if number in dev.memory.get("silent_numbers", []):
+    if number in dev.memory.get("silent_numbers", []) or (req.op == 0xDC2D and not _has_key(dev, key)):
         return None
     store = dev.memory.setdefault("commands", {})
     store[_key(req.op, prefix, key, number)] = body.hex()
@@ -61,7 +80,7 @@ def read_command(dev, req):
         prefix, key, number = data
     else:
         return None
-    if number in dev.memory.get("silent_read_numbers", []):
+    if number in dev.memory.get("silent_read_numbers", []) or not _has_key(dev, key):
         return None
     stored = dev.memory.get("commands", {}).get(_key(0xDC2D, prefix, key, number))
     body = bytes.fromhex(stored)[2:9] if stored else bytes(7)

@@ -185,3 +185,31 @@ def write_trigger(dev, req):
         return None
     dev.memory.setdefault("triggers", {})["%d/%d" % (data[0], data[1])] = data[2]
     return _result(dev, req)
+
+
+# ---- bypass entries (0x0130) --------------------------------------------
+# A write [area, entry, status, subnet, device, prm1] keeps the entry in
+# memory["bypass"]["<area>/<entry>"] (hex of status, subnet, device, prm1);
+# [area, 0, switch] sets memory["auto_bypass"]["<area>"]. Entries listed in
+# memory["silent_bypass_entries"] are never answered; the result comes from
+# memory["results"]["304"] (0xF8 by default; another result stores nothing).
+# Every write is logged in memory["writes"] as "0130:<data hex>".
+
+BYPASS_WRITE = 0x0130
+
+
+@handles(BYPASS_WRITE, types=TYPES)
+def write_bypass(dev, req):
+    data = bytes(req.data)
+    if len(data) not in (3, 6) or _silent(dev, req):
+        return None
+    if len(data) == 6 and data[1] in dev.memory.get("silent_bypass_entries", []):
+        return None
+    reply = _result(dev, req)
+    if reply[0] != OK:
+        return reply
+    if len(data) == 6:
+        dev.memory.setdefault("bypass", {})["%d/%d" % (data[0], data[1])] = data[2:].hex()
+    else:
+        dev.memory.setdefault("auto_bypass", {})[str(data[0])] = data[2]
+    return reply
