@@ -210,6 +210,16 @@ void TestPublicScene::readsChannelsAndSlots()
     QCOMPARE(row(page->sceneTable(), 3),
              (QStringList{"4", "Tune", "Disable", "Level:70%;Temperature:2700(Kelvin);"}));
     QCOMPARE(page->tipText(), QString());
+
+    const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        clickRow(2);
+        page->grab().save(shots + QStringLiteral("/public-scene.png"));
+        clickRow(3);
+        page->grab().save(shots + QStringLiteral("/public-scene-cct.png"));
+        page->sceneComboBox()->setCurrentIndex(24);
+        page->grab().save(shots + QStringLiteral("/public-scene-25th.png"));
+    }
 }
 
 void TestPublicScene::slotsFollowTheSceneSelector_data()

@@ -61,9 +61,11 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
     m_channelTable->setObjectName(QStringLiteral("tableWidgetChannel"));
     m_channelTable->setColumnCount(4);
     m_channelTable->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), tr("Type"), tr("Room")});
-    m_channelTable->setColumnWidth(0, 120);
-    m_channelTable->setColumnWidth(1, 200);
-    m_channelTable->setColumnWidth(2, 200);
+    // Narrower than the scene table's columns so that the room stays in view.
+    m_channelTable->setColumnWidth(0, 100);
+    m_channelTable->setColumnWidth(1, 140);
+    m_channelTable->setColumnWidth(2, 100);
+    m_channelTable->horizontalHeader()->setStretchLastSection(true);
     m_channelTable->setDynamicSort(false);
     auto *listBox = new QGroupBox(tr("Channel List Information"), this);
     (new QVBoxLayout(listBox))->addWidget(m_channelTable);
@@ -96,8 +98,9 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
     m_sceneTable->setObjectName(QStringLiteral("tableWidgetScene"));
     m_sceneTable->setColumnCount(4);
     m_sceneTable->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), tr("Action"), tr("State")});
-    m_sceneTable->setColumnWidth(0, 120);
-    m_sceneTable->setColumnWidth(1, 200);
+    // The State column holds the colour editors: it takes the rest.
+    m_sceneTable->setColumnWidth(0, 100);
+    m_sceneTable->setColumnWidth(1, 140);
     m_sceneTable->setColumnWidth(2, 100);
     m_sceneTable->horizontalHeader()->setStretchLastSection(true);
     auto *sceneLayout = new QVBoxLayout(m_sceneGroupBox);
@@ -108,8 +111,8 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
 
     auto *columns = new QHBoxLayout(this);
     columns->setSpacing(20);
-    columns->addLayout(left, 1);
-    columns->addWidget(m_sceneGroupBox, 1);
+    columns->addLayout(left, 2);
+    columns->addWidget(m_sceneGroupBox, 3);
 
     // The public scenes of the app project, slot order.
     QStringList names;
