@@ -215,8 +215,6 @@ void TestPublicScene::readsChannelsAndSlots()
     if (!shots.isEmpty()) {
         clickRow(2);
         page->grab().save(shots + QStringLiteral("/public-scene.png"));
-        clickRow(3);
-        page->grab().save(shots + QStringLiteral("/public-scene-cct.png"));
         page->sceneComboBox()->setCurrentIndex(24);
         page->grab().save(shots + QStringLiteral("/public-scene-25th.png"));
     }
@@ -294,6 +292,9 @@ void TestPublicScene::editAndSave()
     QVERIFY(cct);
     QCOMPARE(cct->getLevel(), 70);
     cct->setValue(30, 2700);
+    const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        page->grab().save(shots + QStringLiteral("/public-scene-cct.png"));
 
     m_sim.clearLog();
     QTest::mouseClick(page->saveButton(), Qt::LeftButton);

@@ -61,9 +61,9 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
     m_channelTable->setObjectName(QStringLiteral("tableWidgetChannel"));
     m_channelTable->setColumnCount(4);
     m_channelTable->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), tr("Type"), tr("Room")});
-    // Narrower than the scene table's columns so that the room stays in view.
+    // Narrow columns, so that the room stays in view.
     m_channelTable->setColumnWidth(0, 100);
-    m_channelTable->setColumnWidth(1, 140);
+    m_channelTable->setColumnWidth(1, 120);
     m_channelTable->setColumnWidth(2, 100);
     m_channelTable->horizontalHeader()->setStretchLastSection(true);
     m_channelTable->setDynamicSort(false);
@@ -99,9 +99,9 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
     m_sceneTable->setColumnCount(4);
     m_sceneTable->setHorizontalHeaderLabels({tr("Channel NO."), tr("Comment"), tr("Action"), tr("State")});
     // The State column holds the colour editors: it takes the rest.
-    m_sceneTable->setColumnWidth(0, 100);
-    m_sceneTable->setColumnWidth(1, 140);
-    m_sceneTable->setColumnWidth(2, 100);
+    m_sceneTable->setColumnWidth(0, 90);
+    m_sceneTable->setColumnWidth(1, 120);
+    m_sceneTable->setColumnWidth(2, 90);
     m_sceneTable->horizontalHeader()->setStretchLastSection(true);
     auto *sceneLayout = new QVBoxLayout(m_sceneGroupBox);
     sceneLayout->addWidget(m_syncAction);
@@ -111,8 +111,8 @@ PublicSceneTemplate0::PublicSceneTemplate0(QWidget *parent)
 
     auto *columns = new QHBoxLayout(this);
     columns->setSpacing(20);
-    columns->addLayout(left, 2);
-    columns->addWidget(m_sceneGroupBox, 3);
+    columns->addLayout(left, 3);
+    columns->addWidget(m_sceneGroupBox, 5);
 
     // The public scenes of the app project, slot order.
     QStringList names;
