@@ -34,6 +34,7 @@ MINED = {
     "fuzz_gateway_frames": ["busdialogs/tst_gatewaydialog.cpp"],
     "fuzz_module_records": ["channel/tst_channelrecords.cpp"],
     "fuzz_logic_records": ["logic/tst_logicrecord.cpp"],
+    "fuzz_publicscene_records": ["scene/tst_publicscene_records.cpp"],
     "fuzz_monitor": ["controls/tst_commandtext.cpp", "monitor/tst_developer.cpp"],
 }
 # Targets that read the whole input as the bytes (no leading picker).
