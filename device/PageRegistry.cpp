@@ -6,6 +6,7 @@
 #include "pages/general/GeneralPages.h"
 #include "pages/logic/LogicPages.h"
 #include "pages/scene/ScenePages.h"
+#include "pages/scene/rgbw/RgbwPages.h"
 #include "pages/security/SecurityPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 
@@ -18,7 +19,8 @@ namespace {
 QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
 {
     return {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(), &scenePageFactories(),
-            &securityPageFactories(), &logicPageFactories()};
+            &securityPageFactories(), &logicPageFactories(),
+            &rgbwPageFactories()};
 }
 
 // Every page class a tab set names. Until its family lands a class is served

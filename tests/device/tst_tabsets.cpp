@@ -5,6 +5,7 @@
 #include "pages/general/GeneralPages.h"
 #include "pages/logic/LogicPages.h"
 #include "pages/scene/ScenePages.h"
+#include "pages/scene/rgbw/RgbwPages.h"
 #include "pages/security/SecurityPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 #include "TestApp.h"
@@ -421,7 +422,8 @@ void TestTabSets::registryPagesCarryTheirClass()
         QCOMPARE(PageRegistry::pageClassOf(page), name);
         bool exists = name == QLatin1String("RadarConfigTemplate0");
         for (const auto *family : {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(),
-                                   &scenePageFactories(), &securityPageFactories(), &logicPageFactories()})
+                                   &scenePageFactories(), &securityPageFactories(), &logicPageFactories(),
+                                   &rgbwPageFactories()})
             for (const PageFactoryEntry &landed : *family)
                 exists = exists || name == QLatin1String(landed.pageClass);
         QCOMPARE(pageRegistry().isPlaceholder(name), !exists);
