@@ -34,6 +34,7 @@ MINED = {
     "fuzz_gateway_frames": ["busdialogs/tst_gatewaydialog.cpp"],
     "fuzz_module_records": ["channel/tst_channelrecords.cpp"],
     "fuzz_monitor": ["controls/tst_commandtext.cpp", "monitor/tst_developer.cpp"],
+    "fuzz_rgbw_records": ["scene/tst_rgbwrecords.cpp"],
 }
 # Targets that read the whole input as the bytes (no leading picker).
 PLAIN = {"fuzz_frames", "fuzz_monitor"}
