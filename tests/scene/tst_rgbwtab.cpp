@@ -180,6 +180,9 @@ void TestRgbwTab::readsTheChosenSequence()
     QCOMPARE(page->colourSwatch()->palette().color(QPalette::Window), QColor(199, 99, 0));
     QCOMPARE(page->stepTimeField()->text(), QStringLiteral("2000"));
     QCOMPARE(page->fadeTimeField()->text(), QStringLiteral("1000"));
+    const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(page->grab().save(shots + QStringLiteral("/rgbw-sequence.png")));
 
     // Another step clicked.
     page->sequenceTableWidgetItemClicked(table->item(1, 2));
