@@ -286,9 +286,11 @@ void SequenceTemplate1::resetDlgCtrl()
 void SequenceTemplate1::readSequence(int task)
 {
     resetDlgCtrl();
+    // From here on the page shows (and writes) this sequence.
+    m_shownSequence = qBound(0, m_sequence->currentIndex(), kSequences - 1);
     TaskInput input;
     input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kType, deviceType);
-    input.set(kSequence, qMax(0, m_sequence->currentIndex()));
+    input.set(kSequence, m_shownSequence);
     input.set(kCycleShown, isSequenceCycle());
     startTask(task, input);
 }
@@ -400,12 +402,12 @@ void SequenceTemplate1::pushButtonSequence_clicked()
     const bool cycle = isSequenceCycle();
     // Without a read the write would put an empty comment, or zero counts
     // of the other sequences, on the device.
-    if (!requireRead(QStringLiteral("comment")) || (cycle && !requireRead(QStringLiteral("cycle"))))
+    if (!requireRead(QStringLiteral("comment")) || (cycle && !requireRead(QStringLiteral("cycle")))
+        || m_shownSequence < 0)
         return;
     std::array<quint8, kSequences> counts = m_cycleCounts;
     counts[size_t(m_shownSequence)] = quint8(m_cycle->text().trimmed().toInt() & 0xFF);
-    TaskInput input;
-    input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kSequence, m_shownSequence);
+    TaskInput input = writeInput();
     input.text(kComment, m_comment).set(kCycleShown, cycle);
     input.set(kCycleCounts, QByteArray(reinterpret_cast<const char *>(counts.data()), kSequences));
     startTask(TaskSave, input);
@@ -443,6 +445,28 @@ QStringList SequenceTemplate1::rowCells(const RgbwStepRecord &record) const
             QString::number(record.stepTime), QString::number(record.fadeTime)};
 }
 
+TaskInput SequenceTemplate1::writeInput() const
+{
+    TaskInput input;
+    input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kSequence, m_shownSequence);
+    return input;
+}
+
+int SequenceTemplate1::selectedStepIndex() const
+{
+    QTableWidgetItem *number = m_table->item(m_selectedStep, 0);
+    return (number ? number->text().toInt() : 0) - 1;
+}
+
+void SequenceTemplate1::startStepWrite(int task, int step)
+{
+    const RgbwStepRecord record = recordFromStepGroup(step);
+    TaskInput input = writeInput();
+    input.set(kRecord, record.bytes()).set(kCells, rowCells(record));
+    input.set(kRequest, stepWriteRequest({record}));
+    startTask(task, input);
+}
+
 void SequenceTemplate1::pushButtonAdd_clicked()
 {
     if (!timesGiven())
@@ -455,12 +479,7 @@ void SequenceTemplate1::pushButtonAdd_clicked()
     // would overwrite the device's first step.
     if (threadRunning() || !requireRead(QStringLiteral("steps")))
         return;
-    const RgbwStepRecord record = recordFromStepGroup(m_table->rowCount());
-    TaskInput input;
-    input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kSequence, m_shownSequence);
-    input.set(kRecord, record.bytes()).set(kCells, rowCells(record));
-    input.set(kRequest, stepWriteRequest({record}));
-    startTask(TaskAdd, input);
+    startStepWrite(TaskAdd, m_table->rowCount());
 }
 
 void SequenceTemplate1::pushButtonModify_clicked()
@@ -471,59 +490,46 @@ void SequenceTemplate1::pushButtonModify_clicked()
         refuse(tr("Data have not been read yet,it can not be modified,Please read again!"));
         return;
     }
+    // The page keeps six steps at most; a sequence reporting more is not one
+    // the page can change safely.
     if (m_table->rowCount() > kMaxSteps) {
         refuse(tr("The number of steps can not be more than 6!"));
         return;
     }
+    if (!threadRunning())
+        startStepWrite(TaskModify, selectedStepIndex());
+}
+
+void SequenceTemplate1::startDelete(int task)
+{
+    if (!validSelection()) {
+        refuse(tr("Data have not been read yet,it can not be modified,Please read again!"));
+        return;
+    }
     if (threadRunning())
         return;
-    QTableWidgetItem *number = m_table->item(m_selectedStep, 0);
-    const RgbwStepRecord record = recordFromStepGroup((number ? number->text().toInt() : 0) - 1);
-    TaskInput input;
-    input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kSequence, m_shownSequence);
-    input.set(kRecord, record.bytes()).set(kCells, rowCells(record));
-    input.set(kRequest, stepWriteRequest({record}));
-    startTask(TaskModify, input);
+    const QList<RgbwStepRecord> plan = task == TaskDelete
+                                           ? deletePlan(m_records, m_shownSequence, selectedStepIndex())
+                                           : deleteAllPlan(m_records, m_shownSequence);
+    // One request must carry the whole plan: half of it would leave the
+    // sequence with holes.
+    if (plan.size() > maxRecordsPerWrite()) {
+        refuse(tr("The sequence has too many steps to delete them in one request!"));
+        return;
+    }
+    TaskInput input = writeInput();
+    input.set(kRequest, stepWriteRequest(plan));
+    startTask(task, input);
 }
 
 void SequenceTemplate1::pushButtonDelete_clicked()
 {
-    if (!validSelection()) {
-        refuse(tr("Data have not been read yet,it can not be modified,Please read again!"));
-        return;
-    }
-    if (threadRunning())
-        return;
-    QTableWidgetItem *number = m_table->item(m_selectedStep, 0);
-    const QList<RgbwStepRecord> plan =
-        deletePlan(m_records, m_shownSequence, (number ? number->text().toInt() : 0) - 1);
-    if (plan.size() > maxRecordsPerWrite()) {
-        refuse(tr("The sequence has too many steps to delete them in one request!"));
-        return;
-    }
-    TaskInput input;
-    input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kSequence, m_shownSequence);
-    input.set(kRequest, stepWriteRequest(plan));
-    startTask(TaskDelete, input);
+    startDelete(TaskDelete);
 }
 
 void SequenceTemplate1::pushButtonDeleteAll_clicked()
 {
-    if (!validSelection()) {
-        refuse(tr("Data have not been read yet,it can not be modified,Please read again!"));
-        return;
-    }
-    if (threadRunning())
-        return;
-    const QList<RgbwStepRecord> plan = deleteAllPlan(m_records, m_shownSequence);
-    if (plan.size() > maxRecordsPerWrite()) {
-        refuse(tr("The sequence has too many steps to delete them in one request!"));
-        return;
-    }
-    TaskInput input;
-    input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kSequence, m_shownSequence);
-    input.set(kRequest, stepWriteRequest(plan));
-    startTask(TaskDeleteAll, input);
+    startDelete(TaskDeleteAll);
 }
 
 void SequenceTemplate1::pushButtonReset_clicked()
@@ -665,31 +671,17 @@ void SequenceTemplate1::threadWork()
             getSequence(sequence);
         break;
     case TaskSave: {
-        const QByteArray comment = commentWriteRequest(sequence, in.string(kComment));
-        const auto reply = ModuleRequest::send(subnet, device, MuxOp::Setting, comment, 2);
-        if (!reply) {
-            say(tr("Save Comment (Time Out)!"));
+        if (!write(commentWriteRequest(sequence, in.string(kComment)), 2, tr("Save Comment (Time Out)!"),
+                   tr("Failed To Save Comment!")))
             return;
-        }
-        if (!writeAccepted(*reply, comment, 2)) {
-            say(tr("Failed To Save Comment!"));
-            return;
-        }
         if (in.flag(kCycleShown)) {
             const QByteArray bytes = in.get(kCycleCounts).toByteArray();
             std::array<quint8, kSequences> counts{};
             for (int i = 0; i < kSequences && i < bytes.size(); ++i)
                 counts[size_t(i)] = quint8(bytes.at(i));
-            const QByteArray request = cycleWriteRequest(counts);
-            const auto cycleReply = ModuleRequest::send(subnet, device, MuxOp::Setting, request, 1);
-            if (!cycleReply) {
-                say(tr("Save Sequence Cycle Counts (Time Out)!"));
+            if (!write(cycleWriteRequest(counts), 1, tr("Save Sequence Cycle Counts (Time Out)!"),
+                       tr("Failed To Save Sequence Cycle Counts!")))
                 return;
-            }
-            if (!writeAccepted(*cycleReply, request, 1)) {
-                say(tr("Failed To Save Sequence Cycle Counts!"));
-                return;
-            }
             commit([this, counts] { m_cycleCounts = counts; });
         }
         emit signalsMessage(tr("Success!"), InfoAudioSuccess);
@@ -711,8 +703,8 @@ void SequenceTemplate1::threadWork()
     }
     case TaskAdd:
     case TaskModify: {
-        if (!writeSteps(in.get(kRequest).toByteArray(), tr("Add Step (Time Out)!"),
-                        tr("Failed To Add Step (Time Out)!")))
+        if (!write(in.get(kRequest).toByteArray(), 2, tr("Add Step (Time Out)!"),
+                   tr("Failed To Add Step (Time Out)!")))
             return;
         const auto record = RgbwStepRecord::fromBytes(in.get(kRecord).toByteArray());
         const QStringList cells = in.get(kCells).toStringList();
@@ -725,9 +717,10 @@ void SequenceTemplate1::threadWork()
     case TaskDelete:
     case TaskDeleteAll: {
         const bool one = taskCode == TaskDelete;
-        if (!writeSteps(in.get(kRequest).toByteArray(),
-                        one ? tr("Delete Step (Time Out)!") : tr("Delete All Steps (Time Out)!"),
-                        one ? tr("Failed To Delete Step!") : tr("Failed To Delete All Steps!")))
+        const QByteArray request = in.get(kRequest).toByteArray();
+        if (!request.isEmpty()
+            && !write(request, 2, one ? tr("Delete Step (Time Out)!") : tr("Delete All Steps (Time Out)!"),
+                      one ? tr("Failed To Delete Step!") : tr("Failed To Delete All Steps!")))
             return;
         if (getSequence(sequence))
             emit signalsMessage(tr("Success!"), InfoAudioSuccess);
@@ -738,17 +731,23 @@ void SequenceTemplate1::threadWork()
     }
 }
 
-bool SequenceTemplate1::writeSteps(const QByteArray &request, const QString &timeOut, const QString &failed)
+std::optional<QByteArray> SequenceTemplate1::ask(const QByteArray &request, unsigned int echo,
+                                                 const QString &timeOut)
 {
-    if (request.isEmpty())
-        return true;   // nothing to write (a sequence without steps)
     const auto reply = ModuleRequest::send(taskInput().number(kSubnet), taskInput().number(kDevice), MuxOp::Setting,
-                                           request, 2);
-    if (!reply) {
+                                           request, echo);
+    if (!reply)
         say(timeOut);
+    return reply;
+}
+
+bool SequenceTemplate1::write(const QByteArray &request, unsigned int echo, const QString &timeOut,
+                              const QString &failed)
+{
+    const auto reply = ask(request, echo, timeOut);
+    if (!reply)
         return false;
-    }
-    if (!writeAccepted(*reply, request, 2)) {
+    if (!writeAccepted(*reply, request, int(echo))) {
         say(failed);
         return false;
     }
@@ -757,12 +756,9 @@ bool SequenceTemplate1::writeSteps(const QByteArray &request, const QString &tim
 
 bool SequenceTemplate1::getSequenceComment(int sequence)
 {
-    const auto reply = ModuleRequest::send(taskInput().number(kSubnet), taskInput().number(kDevice), MuxOp::Setting,
-                                           commentReadRequest(sequence), 2);
-    if (!reply) {
-        say(tr("Get Sequence Comment (Time Out)!"));
+    const auto reply = ask(commentReadRequest(sequence), 2, tr("Get Sequence Comment (Time Out)!"));
+    if (!reply)
         return false;
-    }
     const CommentReply comment = commentFromReply(*reply, sequence);
     if (!comment.ok) {
         say(tr("Failed To Get Sequence Comment!"));
@@ -779,12 +775,9 @@ bool SequenceTemplate1::getSequenceCycle(int sequence, bool cycleShown)
 {
     if (!cycleShown)
         return true;
-    const auto reply = ModuleRequest::send(taskInput().number(kSubnet), taskInput().number(kDevice), MuxOp::Setting,
-                                           cycleReadRequest(), 1);
-    if (!reply) {
-        say(tr("Get Sequence Cycle (Time Out)!"));
+    const auto reply = ask(cycleReadRequest(), 1, tr("Get Sequence Cycle (Time Out)!"));
+    if (!reply)
         return false;
-    }
     const CycleReply cycle = cycleFromReply(*reply);
     if (!cycle.ok) {
         say(tr("Failed To Get Sequence Cycle!"));
@@ -816,12 +809,9 @@ bool SequenceTemplate1::getSequence(int sequence)
     for (int page = 0; page < pages; ++page) {
         if (stopRequested())
             return false;
-        const auto reply = ModuleRequest::send(taskInput().number(kSubnet), taskInput().number(kDevice),
-                                               MuxOp::Setting, stepPageRequest(page), 2);
-        if (!reply) {
-            say(tr("Get Schedule (Time Out)!"));
+        const auto reply = ask(stepPageRequest(page), 2, tr("Get Schedule (Time Out)!"));
+        if (!reply)
             return false;
-        }
         const StepPage stepPage = stepPageFromReply(*reply, page);
         if (!stepPage.ok) {
             say(tr("Failed To Get Schedule!"));

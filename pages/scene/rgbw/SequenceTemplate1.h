@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -122,6 +123,12 @@ private:
     // sequence, and the cells of its table row (columns 1-4).
     RgbwStepRecord recordFromStepGroup(int step) const;
     QStringList rowCells(const RgbwStepRecord &record) const;
+    // The device and the shown sequence, the start of every write's input.
+    TaskInput writeInput() const;
+    // The step index of the selected row (its step number - 1).
+    int selectedStepIndex() const;
+    void startStepWrite(int task, int step);
+    void startDelete(int task);
     void updateStepStatus();
     void paintSwatch();
     void showSteps(int sequence, const Records &records);
@@ -132,7 +139,11 @@ private:
     bool getSequenceComment(int sequence);
     bool getSequenceCycle(int sequence, bool cycleShown);
     bool getSequence(int sequence);
-    bool writeSteps(const QByteArray &request, const QString &timeOut, const QString &failed);
+    // One 0x2024 request to the task's device; without a reply the time-out
+    // text is shown and nothing comes back.
+    std::optional<QByteArray> ask(const QByteArray &request, unsigned int echo, const QString &timeOut);
+    // A write: true when the device accepted it, otherwise the failure shown.
+    bool write(const QByteArray &request, unsigned int echo, const QString &timeOut, const QString &failed);
     void commit(std::function<void()> fn);
 
     ThreadComboBox *m_picker = nullptr;
@@ -160,6 +171,8 @@ private:
     // GUI thread only.
     Records m_records;
     int m_selectedStep = -1;
+    // The sequence the last read was for (-1 before any): every write goes
+    // to it, whatever the selector shows meanwhile.
     int m_shownSequence = -1;
     std::array<quint8, RgbwSequence::kSequences> m_cycleCounts{};
     QColor m_stepColor{0, 0, 0};

@@ -75,29 +75,48 @@ def step_page(dev, req):
     return _cut(dev, 0x2C, data + b"".join(chunk))
 
 
-@handles(0x2024, 0x2D, types=RGBW)
-def step_write(dev, req):
-    if len(req.data) < 4 or _silent(dev, 0x2D):
+def _write(dev, req, minimum, name, echo, apply):
+    """A write: unanswered when too short or silenced; applied to the memory
+    (apply(dev, data)) only with the result 0xF8; the reply echoes `echo`
+    request bytes, then the result."""
+    if len(req.data) < minimum or _silent(dev, req.data[0]):
         return None
     _log(dev, req)
-    result = _result(dev, "step_write")
+    result = _result(dev, name)
     if result == OK:
-        steps = _steps(dev)
-        n = req.data[3]
-        body = bytes(req.data[4:4 + n * RECORD])
-        for i in range(len(body) // RECORD):
-            record = body[i * RECORD:(i + 1) * RECORD]
-            key = record[:2]
-            at = next((k for k, s in enumerate(steps) if s[:2] == key), None)
-            if record[2] == 0xFF:
-                if at is not None:
-                    del steps[at]
-            elif at is None:
-                steps.append(record)
-            else:
-                steps[at] = record
-        dev.memory["rgbw_steps"] = [s.hex() for s in steps]
-    return bytes([0x2D, req.data[1], result])
+        apply(dev, bytes(req.data))
+    return bytes(req.data[:echo]) + bytes([result])
+
+
+def _apply_steps(dev, data):
+    steps = _steps(dev)
+    body = data[4:4 + data[3] * RECORD]
+    for i in range(len(body) // RECORD):
+        record = body[i * RECORD:(i + 1) * RECORD]
+        at = next((k for k, s in enumerate(steps) if s[:2] == record[:2]), None)
+        if record[2] == 0xFF:
+            if at is not None:
+                del steps[at]
+        elif at is None:
+            steps.append(record)
+        else:
+            steps[at] = record
+    dev.memory["rgbw_steps"] = [s.hex() for s in steps]
+
+
+def _apply_comment(dev, data):
+    comments = dict(_knob(dev, "rgbw_comments", {}))
+    comments[str(data[4])] = data[5:25].hex()
+    dev.memory["rgbw_comments"] = comments
+
+
+def _apply_cycles(dev, data):
+    dev.memory["rgbw_cycles"] = data[2:2 + data[1]].hex()
+
+
+@handles(0x2024, 0x2D, types=RGBW)
+def step_write(dev, req):
+    return _write(dev, req, 4, "step_write", 2, _apply_steps)
 
 
 @handles(0x2024, 0x3A, types=RGBW)
@@ -112,15 +131,7 @@ def comment_read(dev, req):
 
 @handles(0x2024, 0x3B, types=RGBW)
 def comment_write(dev, req):
-    if len(req.data) < 25 or _silent(dev, 0x3B):
-        return None
-    _log(dev, req)
-    result = _result(dev, "comment_write")
-    if result == OK:
-        comments = dict(_knob(dev, "rgbw_comments", {}))
-        comments[str(req.data[4])] = bytes(req.data[5:25]).hex()
-        dev.memory["rgbw_comments"] = comments
-    return bytes([0x3B, req.data[1], result])
+    return _write(dev, req, 25, "comment_write", 2, _apply_comment)
 
 
 @handles(0x2024, 0x40, types=RGBW)
@@ -134,14 +145,7 @@ def cycle_read(dev, req):
 
 @handles(0x2024, 0x41, types=RGBW)
 def cycle_write(dev, req):
-    if len(req.data) < 2 or _silent(dev, 0x41):
-        return None
-    _log(dev, req)
-    result = _result(dev, "cycle_write")
-    if result == OK:
-        n = req.data[1]
-        dev.memory["rgbw_cycles"] = bytes(req.data[2:2 + n]).hex()
-    return bytes([0x41, result])
+    return _write(dev, req, 2, "cycle_write", 1, _apply_cycles)
 
 
 @handles(0x001A, 0x01, types=RGBW)
