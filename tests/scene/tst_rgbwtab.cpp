@@ -94,6 +94,8 @@ private slots:
     void firmwareGates();
     void cycleCountLimits_data();
     void cycleCountLimits();
+    void timeFieldLimits_data();
+    void timeFieldLimits();
     void saveWritesCommentAndCounts();
     void runIsOneTry();
     void addAndModifyKeepTheColour();
@@ -302,6 +304,41 @@ void TestRgbwTab::cycleCountLimits()
     if (leave)
         emit field->editingFinished();
     QCOMPARE(field->text(), shown);
+}
+
+void TestRgbwTab::timeFieldLimits_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("fade");
+    QTest::addColumn<QString>("shownStep");
+    QTest::addColumn<QString>("shownFade");
+    QTest::newRow("step 50") << "50" << "100" << "100" << "100";
+    QTest::newRow("step 99") << "99" << "100" << "100" << "100";
+    QTest::newRow("step 100") << "100" << "100" << "100" << "100";
+    QTest::newRow("step 101") << "101" << "100" << "101" << "100";
+    QTest::newRow("step letters") << "abc" << "100" << "100" << "100";
+    QTest::newRow("step 60000") << "60000" << "100" << "60000" << "100";
+    QTest::newRow("step 60001") << "60001" << "100" << "60000" << "100";
+    QTest::newRow("fade above step") << "2000" << "3000" << "3000" << "3000";
+    QTest::newRow("fade 0") << "2000" << "0" << "2000" << "100";
+    QTest::newRow("fade 70000") << "2000" << "70000" << "60000" << "60000";
+}
+
+void TestRgbwTab::timeFieldLimits()
+{
+    QFETCH(QString, step);
+    QFETCH(QString, fade);
+    QFETCH(QString, shownStep);
+    QFETCH(QString, shownFade);
+    SequenceTemplate1 *page = openRead();
+    page->stepTimeField()->clear();
+    // The fade time first: leaving it raises an empty or lower step time.
+    for (auto pair : {qMakePair(page->fadeTimeField(), fade), qMakePair(page->stepTimeField(), step)}) {
+        pair.first->setText(pair.second);
+        emit pair.first->editingFinished();
+    }
+    QCOMPARE(page->stepTimeField()->text(), shownStep);
+    QCOMPARE(page->fadeTimeField()->text(), shownFade);
 }
 
 void TestRgbwTab::saveWritesCommentAndCounts()
