@@ -7,6 +7,7 @@
 #include "pages/logic/LogicPages.h"
 #include "pages/scene/ScenePages.h"
 #include "pages/scene/publicscene/PublicScenePages.h"
+#include "pages/scene/rgbw/RgbwPages.h"
 #include "pages/security/SecurityPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 
@@ -20,7 +21,7 @@ QVector<const QVector<PageFactoryEntry> *> landedPageFamilies()
 {
     return {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(), &scenePageFactories(),
             &securityPageFactories(), &logicPageFactories(),
-            &publicScenePageFactories()};
+            &publicScenePageFactories(), &rgbwPageFactories()};
 }
 
 // Every page class a tab set names. Until its family lands a class is served

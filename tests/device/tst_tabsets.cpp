@@ -6,6 +6,7 @@
 #include "pages/logic/LogicPages.h"
 #include "pages/scene/ScenePages.h"
 #include "pages/scene/publicscene/PublicScenePages.h"
+#include "pages/scene/rgbw/RgbwPages.h"
 #include "pages/security/SecurityPages.h"
 #include "pages/zigbee/ZigbeePages.h"
 #include "TestApp.h"
@@ -423,7 +424,7 @@ void TestTabSets::registryPagesCarryTheirClass()
         bool exists = name == QLatin1String("RadarConfigTemplate0");
         for (const auto *family : {&generalPageFactories(), &channelPageFactories(), &zigbeePageFactories(),
                                    &scenePageFactories(), &securityPageFactories(), &logicPageFactories(),
-                                   &publicScenePageFactories()})
+                                   &publicScenePageFactories(), &rgbwPageFactories()})
             for (const PageFactoryEntry &landed : *family)
                 exists = exists || name == QLatin1String(landed.pageClass);
         QCOMPARE(pageRegistry().isPlaceholder(name), !exists);

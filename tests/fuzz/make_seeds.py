@@ -36,6 +36,7 @@ MINED = {
     "fuzz_logic_records": ["logic/tst_logicrecord.cpp"],
     "fuzz_publicscene_records": ["scene/tst_publicscene_records.cpp"],
     "fuzz_monitor": ["controls/tst_commandtext.cpp", "monitor/tst_developer.cpp"],
+    "fuzz_rgbw_records": ["scene/tst_rgbwrecords.cpp"],
 }
 # Targets that read the whole input as the bytes (no leading picker).
 PLAIN = {"fuzz_frames", "fuzz_monitor"}
