@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class ModuleAreaReader;
+class MyDialog;
 class ThreadComboBox;
 
 class AreaSelector
@@ -21,6 +22,17 @@ public:
     // the items listed before it stay and `listed` stays 0.
     static bool fill(const ModuleAreaReader &reader, const QStringList &config, ThreadComboBox *selector, int &listed,
                      QString &failure);
+    // The first read of a scene or sequence tab, up to the area list: the
+    // firmware (set on the page and reported with its tabWidgetChanged),
+    // the system configuration (`config`, also kept after a failed area
+    // read) and fill. The first step without a reply ends it with its
+    // message in `failure`: the page's own two texts, or fill's.
+    struct Messages {
+        QString noFirmware;
+        QString noConfiguration;
+    };
+    static bool readModule(MyDialog *page, int subnet, int device, int type, const Messages &messages,
+                           ThreadComboBox *selector, QStringList &config, int &listed, QString &failure);
     // "%d-%s" of an area and its remark.
     static QString itemText(int area, const QString &remark);
     // At least one channel belongs to an area.

@@ -33,6 +33,7 @@ MINED = {
     "fuzz_ota_frames": ["zigbeeota/tst_zigbeeota.cpp"],
     "fuzz_gateway_frames": ["busdialogs/tst_gatewaydialog.cpp"],
     "fuzz_module_records": ["channel/tst_channelrecords.cpp"],
+    "fuzz_sequence_records": ["scene/tst_sequencerecords.cpp"],
     "fuzz_monitor": ["controls/tst_commandtext.cpp", "monitor/tst_developer.cpp"],
 }
 # Targets that read the whole input as the bytes (no leading picker).

@@ -133,3 +133,113 @@ def resume_scenes_write(dev, req):
     _log_write(dev, req)
     dev.memory["resume_scenes"] = bytes(req.data).hex()
     return bytes([OK])
+
+
+# Sequences: information, steps, remarks and the run requests.
+#
+# Profile memory:
+#   "sequences"           {"<area>:<seq>": {"mode": m, "steps": n, "repeats": r}}
+#                         (missing: zeros)
+#   "steps"               {"<area>:<seq>:<step>": {"scene": s, "time": tenths}}
+#                         (missing: zeros)
+#   "sequence_remarks"    {"<area>:<seq>": hex of the remark as kept}
+#   "silent_sequences", "silent_sequence_remarks"
+#                         ["<area>:<seq>", ...] whose 0x0012 / 0xF028 is not answered
+#   "silent_steps"        ["<area>:<seq>:<step>", ...] whose 0x0014 is not answered
+#   "silent_sequence_writes" ["<area>:<seq>", ...]: 0x0018 and 0xF030 unanswered
+#   "silent_step_writes"  ["<area>:<seq>:<step>", ...]: 0x0016 unanswered
+#   "runs"                list of "<area>:<seq>" of every run request (0x001A)
+# Result knobs (default 0xF8): "write_result:sequence" (0x0018),
+# "write_result:step" (0x0016).
+
+def _step_key(area, seq, step):
+    return "%d:%d:%d" % (area, seq, step)
+
+
+@handles(0x0012)
+def sequence_read(dev, req):
+    if len(req.data) < 2:
+        return None
+    area, seq = req.data[0], req.data[1]
+    if _silent(dev, "silent_sequences", area, seq):
+        return None
+    record = dev.memory.get("sequences", {}).get(_key(area, seq), {})
+    return bytes([area, seq, int(record.get("mode", 0)) & 0xFF, int(record.get("steps", 0)) & 0xFF,
+                  int(record.get("repeats", 0)) & 0xFF])
+
+
+@handles(0x0018)
+def sequence_write(dev, req):
+    if len(req.data) < 5:
+        return None
+    area, seq = req.data[0], req.data[1]
+    if _silent(dev, "silent_sequence_writes", area, seq):
+        return None
+    _log_write(dev, req)
+    result = _result(dev, "sequence")
+    if result == OK:
+        sequences = dict(dev.memory.get("sequences", {}))
+        sequences[_key(area, seq)] = {"mode": req.data[2], "steps": req.data[3], "repeats": req.data[4]}
+        dev.memory["sequences"] = sequences
+    return bytes([result])
+
+
+@handles(0x0014)
+def step_read(dev, req):
+    if len(req.data) < 3:
+        return None
+    area, seq, step = req.data[0], req.data[1], req.data[2]
+    if _step_key(area, seq, step) in dev.memory.get("silent_steps", []):
+        return None
+    record = dev.memory.get("steps", {}).get(_step_key(area, seq, step), {})
+    time = int(record.get("time", 0)) & 0xFFFF
+    return bytes([area, seq, step, int(record.get("scene", 0)) & 0xFF, time >> 8, time & 0xFF])
+
+
+@handles(0x0016)
+def step_write(dev, req):
+    if len(req.data) < 6:
+        return None
+    area, seq, step = req.data[0], req.data[1], req.data[2]
+    if _step_key(area, seq, step) in dev.memory.get("silent_step_writes", []):
+        return None
+    _log_write(dev, req)
+    result = _result(dev, "step")
+    if result == OK:
+        steps = dict(dev.memory.get("steps", {}))
+        steps[_step_key(area, seq, step)] = {"scene": req.data[3], "time": (req.data[4] << 8) | req.data[5]}
+        dev.memory["steps"] = steps
+    return bytes([result])
+
+
+@handles(0x001A)
+def sequence_run(dev, req):
+    if len(req.data) < 2:
+        return None
+    dev.memory.setdefault("runs", []).append(_key(req.data[0], req.data[1]))
+    return bytes([OK])
+
+
+@handles(0xF028)
+def sequence_remark(dev, req):
+    if len(req.data) < 2:
+        return None
+    area, seq = req.data[0], req.data[1]
+    if _silent(dev, "silent_sequence_remarks", area, seq):
+        return None
+    remark = bytes.fromhex(dev.memory.get("sequence_remarks", {}).get(_key(area, seq), "00" * 20))
+    return bytes([area, seq]) + remark
+
+
+@handles(0xF030)
+def sequence_remark_write(dev, req):
+    if len(req.data) < 22:
+        return None
+    area, seq = req.data[0], req.data[1]
+    if _silent(dev, "silent_sequence_writes", area, seq):
+        return None
+    _log_write(dev, req)
+    remarks = dict(dev.memory.get("sequence_remarks", {}))
+    remarks[_key(area, seq)] = bytes(req.data[2:22]).hex()
+    dev.memory["sequence_remarks"] = remarks
+    return bytes([area, seq, OK])
