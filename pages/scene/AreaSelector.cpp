@@ -7,7 +7,8 @@
 #include "core/widgets/ThreadComboBox.h"
 
 bool AreaSelector::fill(const ModuleAreaReader &reader, const QStringList &config, ThreadComboBox *selector,
-                        int &listed, QString &failure)
+                        int &listed, QString &failure,
+                        const std::function<void(int area, const QString &remark)> &added)
 {
     listed = 0;
     selector->clear();
@@ -21,6 +22,8 @@ bool AreaSelector::fill(const ModuleAreaReader &reader, const QStringList &confi
         }
         selector->addItem(itemText(area, remark));
         ++items;
+        if (added)
+            added(area, remark);
     }
     if (items > 0)
         selector->setCurrentIndex(0);
@@ -29,7 +32,8 @@ bool AreaSelector::fill(const ModuleAreaReader &reader, const QStringList &confi
 }
 
 bool AreaSelector::readModule(MyDialog *page, int subnet, int device, int type, const Messages &messages,
-                              ThreadComboBox *selector, QStringList &config, int &listed, QString &failure)
+                              ThreadComboBox *selector, QStringList &config, int &listed, QString &failure,
+                              const std::function<void(int area, const QString &remark)> &added)
 {
     QString firmware;
     float version = 0;
@@ -45,7 +49,7 @@ bool AreaSelector::readModule(MyDialog *page, int subnet, int device, int type, 
         failure = messages.noConfiguration;
         return false;
     }
-    return fill(reader, config, selector, listed, failure);
+    return fill(reader, config, selector, listed, failure, added);
 }
 
 QString AreaSelector::itemText(int area, const QString &remark)

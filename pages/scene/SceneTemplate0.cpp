@@ -37,9 +37,14 @@ const QString kScene = QStringLiteral("scene/current");
 } // namespace
 
 SceneTemplate0::SceneTemplate0(QWidget *parent)
+    : SceneTemplate0("SceneTemplate0", QT_TR_NOOP("On/Off Status"), parent)
+{
+}
+
+SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, QWidget *parent)
     : MyDialog(parent)
 {
-    setObjectName(QStringLiteral("SceneTemplate0"));
+    setObjectName(QLatin1String(className));
     resize(400, 300);
     setWindowTitle(tr("Dialog"));
 
@@ -128,7 +133,7 @@ SceneTemplate0::SceneTemplate0(QWidget *parent)
     channelGrid->setColumnStretch(2, 1);
     channelGrid->setRowStretch(1, 1);
 
-    m_channelTable = table("tableWidgetChannel", {tr("Channel NO."), tr("Comment"), tr("On/Off Status")});
+    m_channelTable = table("tableWidgetChannel", {tr("Channel NO."), tr("Comment"), tr(levelHeader)});
     auto *channelBox = new QGroupBox(tr("Channels Of Current Scene"), this);
     (new QVBoxLayout(channelBox))->addWidget(m_channelTable);
 
@@ -247,8 +252,30 @@ void SceneTemplate0::refresh()
     const int channels = getValueFromDb(
         SqlStatement("select number from tbl_type_data where type=? and sub_type=0", {deviceType}),
         QStringLiteral("number"), gl_backupSqlite3db);
-    m_maxSceneNo = SceneRecords::maxSceneNo(channels);
+    m_maxSceneNo = prepareRead(channels);
     startRead(TaskReadAll, false);
+}
+
+int SceneTemplate0::prepareRead(int channels)
+{
+    return SceneRecords::maxSceneNo(channels);
+}
+
+void SceneTemplate0::addReadInput(TaskInput &) const
+{
+}
+
+QString SceneTemplate0::channelStateText(int level) const
+{
+    return level != 0 ? tr("On") : tr("Off");
+}
+
+void SceneTemplate0::areaListed(int, const QString &)
+{
+}
+
+void SceneTemplate0::scenesListed(int, const QList<QPair<int, QString>> &)
+{
 }
 
 void SceneTemplate0::resetDlgCtrl()
@@ -269,6 +296,7 @@ void SceneTemplate0::startRead(int task, bool tablesUsable)
     input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kType, deviceType);
     input.set(kArea, m_area->currentIndex() + 1).text(kFrom, m_from).text(kTo, m_to);
     input.set(kScene, m_currentScene->text().toInt());
+    addReadInput(input);
     startTask(task, input);
 }
 
@@ -419,7 +447,11 @@ void SceneTemplate0::pushButtonSceneSetup_clicked()
         showNotRead();
         return;
     }
-    SceneSetupDlg dialog(this);
+    runSetupDialog();
+}
+
+void SceneTemplate0::prepareSetup(SceneSetupDlg &dialog) const
+{
     handOver(dialog);
     dialog.ownerSceneTable = m_sceneTable;
     dialog.ownerChannelTable = m_channelTable;
@@ -427,6 +459,12 @@ void SceneTemplate0::pushButtonSceneSetup_clicked()
     dialog.areaNo = m_area->currentIndex() + 1;
     dialog.sceneRow = m_curSceneRow;
     dialog.channelRow = m_curChannelRow;
+}
+
+void SceneTemplate0::runSetupDialog()
+{
+    SceneSetupDlg dialog(this);
+    prepareSetup(dialog);
     dialog.initDlgCtrl();
     Prompts::exec(&dialog);
 }
@@ -444,6 +482,10 @@ void SceneTemplate0::say(const QString &text)
 {
     emit signalsMessage(text, InfoAudioError);
 }
+
+int SceneTemplate0::taskSubnet() const { return taskInput().number(kSubnet); }
+int SceneTemplate0::taskDevice() const { return taskInput().number(kDevice); }
+int SceneTemplate0::taskDeviceType() const { return taskInput().number(kType); }
 
 bool SceneTemplate0::readScene(int area, int scene, QByteArray &reply) const
 {
@@ -467,10 +509,11 @@ void SceneTemplate0::threadWork()
         QStringList config;
         int listed = 0;
         QString failure;
+        const auto listedArea = [this](int number, const QString &remark) { areaListed(number, remark); };
         const bool read = AreaSelector::readModule(
             this, subnet, device, in.number(kType),
             {tr("Get Firmware Version (Time Out)!"), tr("Get System Configuration (Time Out)!")}, m_area, config,
-            listed, failure);
+            listed, failure, listedArea);
         m_sysConfig = config;
         if (!read) {
             say(failure);
@@ -517,6 +560,7 @@ bool SceneTemplate0::refreshSceneList(int area, int &currentScene)
         return false;
     }
     QStringList numbers;
+    QList<QPair<int, QString>> listed;
     for (int scene = from; scene <= to && !stopRequested(); ++scene) {
         const auto remarkReply = ModuleRequest::send(in.number(kSubnet), in.number(kDevice),
                                                      SceneRecords::SceneRemarkRead,
@@ -524,13 +568,16 @@ bool SceneTemplate0::refreshSceneList(int area, int &currentScene)
         QByteArray sceneReply;
         if (!remarkReply || !readScene(area, scene, sceneReply)) {
             say(tr("Get %1th Scene (Time Out)!").arg(scene));
+            scenesListed(area, listed);
             return false;
         }
         const QString remark = SceneRecords::remarkFromReply(*remarkReply, 2);
         const QString time = SceneRecords::runningTimeText(SceneRecords::sceneFromReply(sceneReply).seconds);
         m_sceneTable->appendRow({QString::number(scene), remark, time});
         numbers << QString::number(scene);
+        listed.append({scene, remark});
     }
+    scenesListed(area, listed);
     if (!numbers.isEmpty()) {
         int row = m_curSceneRow;
         if (row < 0 || row >= numbers.size())
@@ -565,7 +612,7 @@ bool SceneTemplate0::refreshChannelList(int area, int scene)
         }
         QStringList row{QString::number(channel), remark};
         if (channel <= levels.size())
-            row << (levels.at(channel - 1) != 0 ? tr("On") : tr("Off"));
+            row << channelStateText(levels.at(channel - 1));
         m_channelTable->appendRow(row);
         rows << row;
     }

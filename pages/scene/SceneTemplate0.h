@@ -8,6 +8,8 @@
 
 class QLineEdit;
 class QPushButton;
+class SceneSetupDlg;
+class TaskInput;
 class QTableWidgetItem;
 class ThreadComboBox;
 class ThreadLabel;
@@ -16,7 +18,8 @@ class ThreadTableWidget;
 // The "Scene" tab of relay modules and room control units: for one area, a
 // range of scenes with remark and running time, and the on/off states of the
 // area's channels in the picked scene. It opens the scene setup, scene
-// comment and scene resume dialogs.
+// comment and scene resume dialogs. Variants (the dimmer and DMX tab) state
+// their class name and level column and override the protected hooks.
 //
 // Tasks: 1 reads the firmware, the system configuration, the areas and then
 // as task 2; 2 the scenes of the picked area and the channels of the current
@@ -75,12 +78,35 @@ public slots:
     void pushButtonComment_clicked();
     void pushButtonSceneSetup_clicked();
 
+protected:
+    SceneTemplate0(const char *className, const char *levelHeader, QWidget *parent);
+
+    // GUI, in refresh after the controls were reset: the largest scene
+    // number of the device (from its channel count, as relay modules have).
+    virtual int prepareRead(int channels);
+    // GUI: the variant's inputs of every read task.
+    virtual void addReadInput(TaskInput &input) const;
+    // Worker: the third cell of a channel row, from the scene's level byte.
+    virtual QString channelStateText(int level) const;
+    // Worker: an area was listed in the selector, or the scenes of an area
+    // were listed (every scene the read reached, also when it stopped).
+    virtual void areaListed(int area, const QString &remark);
+    virtual void scenesListed(int area, const QList<QPair<int, QString>> &scenes);
+    // GUI: runs the scene setup dialog (its members filled by prepareSetup).
+    virtual void runSetupDialog();
+    void prepareSetup(SceneSetupDlg &dialog) const;
+
+    void say(const QString &text);
+    // Worker: the device of the running task.
+    int taskSubnet() const;
+    int taskDevice() const;
+    int taskDeviceType() const;
+
 private:
     void resetDlgCtrl();
     void startRead(int task, bool tablesUsable);
     void handOver(MyDialog &dialog) const;
     void showNotRead();
-    void say(const QString &text);
 
     // Worker.
     bool refreshSceneList(int area, int &currentScene);

@@ -30,3 +30,13 @@ public:
     int maxSceneNo(int deviceType) const override;
     bool sequenceNumbers(int subnet, int device, int area, QList<int> &numbers, QString &failure) const override;
 };
+
+// The DMX controller: the area's sequence numbers in use (0xF067), scenes 1
+// to 99 whatever the device type.
+class DmxSequenceSource : public SequenceSource
+{
+    Q_DECLARE_TR_FUNCTIONS(DmxSequenceSource)
+public:
+    int maxSceneNo(int deviceType) const override;
+    bool sequenceNumbers(int subnet, int device, int area, QList<int> &numbers, QString &failure) const override;
+};

@@ -452,10 +452,14 @@ bool SequenceTemplate0::stepSelected() const
     return sequenceSelected() && rows > 0 && m_currentStepRow >= 0 && m_currentStepRow < rows;
 }
 
-void SequenceTemplate0::handOver(MyDialog &dialog) const
+template<typename Dialog>
+void SequenceTemplate0::handOver(Dialog &dialog, ThreadTableWidget *owner) const
 {
     dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
     dialog.firmwareVersion = firmwareVersion;
+    dialog.ownerTable = owner;
+    dialog.currentArea = areaText();
+    dialog.areaNo = areaNumber();
 }
 
 void SequenceTemplate0::runModal(MyDialog &dialog)
@@ -480,10 +484,7 @@ void SequenceTemplate0::pushButtonComment_clicked()
         return;
     }
     SequenceCommentDlg dialog(this);
-    handOver(dialog);
-    dialog.ownerTable = m_sequenceTable;
-    dialog.currentArea = areaText();
-    dialog.areaNo = areaNumber();
+    handOver(dialog, m_sequenceTable);
     dialog.initDlgCtrl();
     runModal(dialog);
     const int row = m_currentSequenceRow;
@@ -499,10 +500,7 @@ void SequenceTemplate0::pushButtonSequence_clicked()
         return;
     }
     SequenceSetupDlg dialog(this);
-    handOver(dialog);
-    dialog.ownerTable = m_sequenceTable;
-    dialog.currentArea = areaText();
-    dialog.areaNo = areaNumber();
+    handOver(dialog, m_sequenceTable);
     dialog.initDlgCtrl();
     runModal(dialog);
     if (!dialog.isSaved())
@@ -524,10 +522,7 @@ void SequenceTemplate0::pushButtonStep_clicked()
         return;
     }
     StepSetupDlg dialog(this);
-    handOver(dialog);
-    dialog.ownerTable = m_stepTable;
-    dialog.currentArea = areaText();
-    dialog.areaNo = areaNumber();
+    handOver(dialog, m_stepTable);
     dialog.currentSequence = m_currentSequence->text();
     dialog.sceneCount = m_maxSceneNo;
     dialog.initDlgCtrl();

@@ -88,33 +88,22 @@ protected:
 
     // A button of the "Sequence Modification" group, above "Comment".
     QPushButton *addModificationButton(const QString &text, const char *objectName);
-    // Opens a dialog of the current area (device, area text and number
-    // handed over) and reads the area again when it closes. Refuses
-    // before the areas were read.
-    template<typename Dialog>
-    void openAreaDialog()
-    {
-        if (!areaListed())
-            return;
-        Dialog dialog(this);
-        handOver(dialog);
-        dialog.currentArea = areaText();
-        dialog.areaNo = areaNumber();
-        dialog.initDlgCtrl();
-        runModal(dialog);
-        rereadArea();
-    }
+    // The areas were read; otherwise says so and is false.
+    bool areaListed();
+    QString areaText() const;
+    int areaNumber() const;
+    // Empties both tables and reads the area's sequences again (nothing
+    // while a task runs).
+    void rereadArea();
 
 private:
     void build();
     void resetDlgCtrl();
     void startRead(int task);
-    void handOver(MyDialog &dialog) const;
-    bool areaListed();
-    QString areaText() const;
-    int areaNumber() const;
+    // The device, the owner table and the area handed to a dialog.
+    template<typename Dialog>
+    void handOver(Dialog &dialog, ThreadTableWidget *owner) const;
     void runModal(MyDialog &dialog);
-    void rereadArea();
     bool sequenceSelected() const;
     bool stepSelected() const;
     QString cellText(const ThreadTableWidget *table, int row, int column) const;

@@ -1,5 +1,5 @@
-// Sequence information and step replies, the in-use flags of a DMX area's
-// sequence numbers, and the texts read back from table cells.
+// Sequence information and step replies, and the texts read back from
+// table cells.
 #include "FuzzInput.h"
 #include "pages/scene/records/SequenceRecords.h"
 
@@ -8,14 +8,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzInput in(data, size);
     const uint8_t pick = in.byte();
     const QByteArray rest = in.rest();
-    switch (pick % 3) {
+    switch (pick % 2) {
     case 0:
         SequenceRecords::sequenceInfoFromReply(rest);
         if (const auto step = SequenceRecords::stepFromReply(rest))
             SequenceRecords::stepTimeText(step->tenths);
-        break;
-    case 1:
-        SequenceRecords::sequencesInUse(rest);
         break;
     default: {
         const QString text = QString::fromUtf8(rest);

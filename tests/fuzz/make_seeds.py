@@ -155,6 +155,10 @@ def main(out):
     write(out, "fuzz_flash_backup", [
         b"[Device]\r\nType=600\r\n[1]\r\nLenOfFlashData=4\r\nFlashData=1,2,3,4\r\n",
         b"[Device]\nType=600\n[1]\nLenOfFlashData=239\nFlashData=" + b",".join(b"255" for _ in range(239)) + b"\n"])
+    write(out, "fuzz_scene_records", [
+        b"\0\2" + bytes.fromhex("0101003b00640000"), b"\0\2" + bytes([1, 1]) + b"Hall".ljust(20, b"\0"),
+        b"\1\5" + bytes.fromhex("010a7f02"), b"\1\x0a" + bytes.fromhex("01fe") + b"\xff" * 31 + b"\x3f",
+        b"\1\0" + bytes.fromhex("010a05"), b"\2\x0a" + bytes(7) + b"\1\1\1"])
     d = os.path.join(out, "fuzz_import")
     os.makedirs(d, exist_ok=True)
     project_files(d)

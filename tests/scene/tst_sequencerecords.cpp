@@ -1,7 +1,7 @@
 // The pure sequence records: the step-time text both ways with its 60-minute
 // cap, the repetitions text both ways, the scene number a step text names,
 // the information and step replies (short ones refused), the sequence and
-// step writes, and the in-use flags of a DMX area's sequence numbers.
+// step writes.
 #include "pages/scene/records/SequenceRecords.h"
 
 #include <QtTest>
@@ -29,8 +29,6 @@ private slots:
     void sceneNumberOfText();
     void replies();
     void writes();
-    void sequencesInUse_data();
-    void sequencesInUse();
 };
 
 void TestSequenceRecords::stepTimeText_data()
@@ -149,29 +147,6 @@ void TestSequenceRecords::writes()
     QCOMPARE(stepWriteData(1, 2, 3, 0, 1).toHex(), QByteArray("010203000001"));
     // Longer than 60 minutes goes out as 60 minutes.
     QCOMPARE(stepWriteData(1, 2, 3, 0, 36300).toHex(), QByteArray("010203008ca0"));
-}
-
-void TestSequenceRecords::sequencesInUse_data()
-{
-    QTest::addColumn<QByteArray>("reply");   // area, n, flags
-    QTest::addColumn<QList<int>>("numbers");
-    QTest::newRow("n 10, 05 02") << hex("010a0502") << QList<int>{1, 3, 10};
-    QTest::newRow("n 10, 05 04: 11 beyond n") << hex("010a0504") << QList<int>{1, 3};
-    QTest::newRow("n 10, one flag byte short") << hex("010a05") << QList<int>{1, 3};
-    QTest::newRow("n 10, no flag byte") << hex("010a") << QList<int>{};
-    QTest::newRow("n 0") << hex("0100ff") << QList<int>{};
-    QTest::newRow("n 8, every bit") << hex("0108ff01") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
-    QTest::newRow("n 9, 7F 02 cut to n") << hex("01097f02") << QList<int>{1, 2, 3, 4, 5, 6, 7};
-    QTest::newRow("n 10, 7F 02") << hex("010a7f02") << QList<int>{1, 2, 3, 4, 5, 6, 7, 10};
-    QTest::newRow("n 17, third byte") << hex("0111000001") << QList<int>{17};
-    QTest::newRow("no n") << hex("01") << QList<int>{};
-}
-
-void TestSequenceRecords::sequencesInUse()
-{
-    QFETCH(QByteArray, reply);
-    QFETCH(QList<int>, numbers);
-    QCOMPARE(SequenceRecords::sequencesInUse(reply), numbers);
 }
 
 QTEST_GUILESS_MAIN(TestSequenceRecords)

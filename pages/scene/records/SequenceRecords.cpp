@@ -118,20 +118,4 @@ int sceneNumberOfText(const QString &text)
     return quint8(leadingNumber(text.section(QLatin1Char('-'), 0, 0).trimmed()));
 }
 
-QList<int> sequencesInUse(const QByteArray &data)
-{
-    QList<int> numbers;
-    if (data.size() < 2)
-        return numbers;
-    const int count = byteAt(data, 1);
-    for (int number = 1; number <= count; ++number) {
-        const int at = 2 + (number - 1) / 8;
-        if (at >= data.size())
-            break;
-        if (byteAt(data, at) & (1 << ((number - 1) % 8)))
-            numbers << number;
-    }
-    return numbers;
-}
-
 } // namespace SequenceRecords

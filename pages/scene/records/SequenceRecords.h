@@ -3,8 +3,8 @@
 // Sequence records of relay, dimmer and DMX modules and room control units:
 // the sequence information and step replies, the sequence and step writes,
 // the run request, the texts the sequence pages show for them (step time,
-// repetitions, step scene) and the in-use flags of a DMX area's sequence
-// numbers.
+// repetitions, step scene). The sequence numbers of DMX areas are
+// SequenceNumbers.
 
 #include <QByteArray>
 #include <QList>
@@ -21,7 +21,6 @@ constexpr quint16 StepRead = 0x0014;
 constexpr quint16 StepWrite = 0x0016;
 constexpr quint16 SequenceWrite = 0x0018;
 constexpr quint16 SequenceRun = 0x001A;
-constexpr quint16 SequenceNumbersRead = 0xF067;
 
 constexpr int kModeList = 4;          // tbl_mode_data type of the run modes
 constexpr int kMaxStepTime = 36000;   // tenths of a second: 60 minutes
@@ -77,11 +76,5 @@ QString sceneText(int scene, const QString &remark);
 int sceneNumberOfText(const QString &text);
 // The leading decimal number of a text ("2-Party" -> 2), 0 without one.
 int leadingNumber(const QString &text);
-
-// The numbers in use of a DMX area's sequence numbers reply (0xF068): area,
-// n, then the flags of numbers 1 to n, least significant bit first. Only
-// the flag bytes the reply carries are read: a number whose bit is missing
-// counts as free. Ascending.
-QList<int> sequencesInUse(const QByteArray &data);
 
 } // namespace SequenceRecords

@@ -407,5 +407,141 @@
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Intensity%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SceneTemplate1</name>
+    <message>
+        <source>The app project area %1 could not be updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The app project scenes of area %1 could not be updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SequenceAddDlg</name>
+    <message>
+        <source>Add Sequence In Current Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input New-Added Sequence NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Sequence NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactivate Sequence NO:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surplus Sequence Totality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surplus Sequence Space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input new added sequence no.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get surplus sequence space (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add sequence no.%1 (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to add sequence no.%1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SequenceDeleteDlg</name>
+    <message>
+        <source>Delete Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Sequence To Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sequence NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get %1th Sequence (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Useable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete sequence no.%1 (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete sequence no.%1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SequenceNumbersDlg</name>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get sequence in current area (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

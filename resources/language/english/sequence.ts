@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>DmxSequenceSource</name>
+    <message>
+        <source>Get the number of sequence (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SequenceRecords</name>
     <message>
         <source>Unlimited</source>
@@ -286,6 +293,17 @@
     </message>
     <message>
         <source>Run Now (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SequenceTemplate2</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -407,5 +407,141 @@
         <source>Off</source>
         <translation>Ανενεργό</translation>
     </message>
+    <message>
+        <source>Intensity%</source>
+        <translation>Ένταση %</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTemplate1</name>
+    <message>
+        <source>The app project area %1 could not be updated!</source>
+        <translation>Η περιοχή %1 του έργου της εφαρμογής δεν ενημερώθηκε!</translation>
+    </message>
+    <message>
+        <source>The app project scenes of area %1 could not be updated!</source>
+        <translation>Οι σκηνές της περιοχής %1 του έργου της εφαρμογής δεν ενημερώθηκαν!</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceAddDlg</name>
+    <message>
+        <source>Add Sequence In Current Area</source>
+        <translation>Προσθήκη ακολουθίας στην τρέχουσα περιοχή</translation>
+    </message>
+    <message>
+        <source>Input New-Added Sequence NO:</source>
+        <translation>Αριθμός νέων ακολουθιών:</translation>
+    </message>
+    <message>
+        <source>Used Sequence NO:</source>
+        <translation>Ακολουθίες σε χρήση:</translation>
+    </message>
+    <message>
+        <source>Inactivate Sequence NO:</source>
+        <translation>Ελεύθεροι αριθμοί:</translation>
+    </message>
+    <message>
+        <source>Surplus Sequence Totality:</source>
+        <translation>Ακολουθίες που μπορούν ακόμη να προστεθούν:</translation>
+    </message>
+    <message>
+        <source>Surplus Sequence Space:</source>
+        <translation>Υπόλοιπος χώρος ακολουθιών:</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Τρέχουσα περιοχή:</translation>
+    </message>
+    <message>
+        <source>Please input new added sequence no.</source>
+        <translation>Εισαγάγετε τον αριθμό των ακολουθιών προς προσθήκη.</translation>
+    </message>
+    <message>
+        <source>Get surplus sequence space (Time Out)!</source>
+        <translation>Ανάγνωση υπόλοιπου χώρου ακολουθιών (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Add sequence no.%1 (Time Out)!</source>
+        <translation>Προσθήκη ακολουθίας αρ. %1 (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed to add sequence no.%1!</source>
+        <translation>Αποτυχία προσθήκης ακολουθίας αρ. %1!</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceDeleteDlg</name>
+    <message>
+        <source>Delete Sequence</source>
+        <translation>Διαγραφή ακολουθίας</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Τρέχουσα περιοχή:</translation>
+    </message>
+    <message>
+        <source>Sequence Number:</source>
+        <translation>Αριθμοί ακολουθιών:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Επιλογή όλων</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>Καμία επιλογή</translation>
+    </message>
+    <message>
+        <source>Select Sequence To Delete</source>
+        <translation>Επιλέξτε ακολουθίες προς διαγραφή</translation>
+    </message>
+    <message>
+        <source>Sequence NO.</source>
+        <translation>Αρ. ακολουθίας</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Σχόλιο</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message>
+        <source>Get %1th Sequence (Time Out)!</source>
+        <translation>Ανάγνωση ακολουθίας %1 (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Useable</source>
+        <translation>Σε χρήση</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Ελεύθερη</translation>
+    </message>
+    <message>
+        <source>Delete sequence no.%1 (Time Out)!</source>
+        <translation>Διαγραφή ακολουθίας αρ. %1 (λήξη χρόνου)!</translation>
+    </message>
+    <message>
+        <source>Failed to delete sequence no.%1!</source>
+        <translation>Αποτυχία διαγραφής ακολουθίας αρ. %1!</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceNumbersDlg</name>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη και δεν μπορούν να αλλάξουν. Διαβάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>Επιτυχία!</translation>
+    </message>
+    <message>
+        <source>Get sequence in current area (Time Out)!</source>
+        <translation>Ανάγνωση ακολουθιών της τρέχουσας περιοχής (λήξη χρόνου)!</translation>
+    </message>
 </context>
 </TS>

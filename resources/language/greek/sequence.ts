@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
 <context>
+    <name>DmxSequenceSource</name>
+    <message>
+        <source>Get the number of sequence (Time Out)!</source>
+        <translation>Λήψη πλήθους ακολουθιών (λήξη χρόνου)!</translation>
+    </message>
+</context>
+<context>
     <name>SequenceRecords</name>
     <message>
         <source>Unlimited</source>
@@ -287,6 +294,17 @@
     <message>
         <source>Run Now (Time Out)!</source>
         <translation>Εκτέλεση τώρα (λήξη χρόνου)!</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceTemplate2</name>
+    <message>
+        <source>Add</source>
+        <translation>Προσθήκη</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
     </message>
 </context>
 <context>

@@ -407,5 +407,141 @@
         <source>Off</source>
         <translation>Apagado</translation>
     </message>
+    <message>
+        <source>Intensity%</source>
+        <translation>Intensidad %</translation>
+    </message>
+</context>
+<context>
+    <name>SceneTemplate1</name>
+    <message>
+        <source>The app project area %1 could not be updated!</source>
+        <translation>¡No se pudo actualizar el área %1 del proyecto de la app!</translation>
+    </message>
+    <message>
+        <source>The app project scenes of area %1 could not be updated!</source>
+        <translation>¡No se pudieron actualizar las escenas del área %1 del proyecto de la app!</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceAddDlg</name>
+    <message>
+        <source>Add Sequence In Current Area</source>
+        <translation>Añadir secuencia en el área actual</translation>
+    </message>
+    <message>
+        <source>Input New-Added Sequence NO:</source>
+        <translation>Número de secuencias nuevas:</translation>
+    </message>
+    <message>
+        <source>Used Sequence NO:</source>
+        <translation>Secuencias en uso:</translation>
+    </message>
+    <message>
+        <source>Inactivate Sequence NO:</source>
+        <translation>Números libres:</translation>
+    </message>
+    <message>
+        <source>Surplus Sequence Totality:</source>
+        <translation>Secuencias que aún se pueden añadir:</translation>
+    </message>
+    <message>
+        <source>Surplus Sequence Space:</source>
+        <translation>Espacio de secuencias restante:</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Área actual:</translation>
+    </message>
+    <message>
+        <source>Please input new added sequence no.</source>
+        <translation>Introduzca el número de secuencias a añadir.</translation>
+    </message>
+    <message>
+        <source>Get surplus sequence space (Time Out)!</source>
+        <translation>Leer el espacio de secuencias restante (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Add sequence no.%1 (Time Out)!</source>
+        <translation>Añadir la secuencia n.º %1 (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed to add sequence no.%1!</source>
+        <translation>No se pudo añadir la secuencia n.º %1!</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceDeleteDlg</name>
+    <message>
+        <source>Delete Sequence</source>
+        <translation>Borrar secuencia</translation>
+    </message>
+    <message>
+        <source>Current Area:</source>
+        <translation>Área actual:</translation>
+    </message>
+    <message>
+        <source>Sequence Number:</source>
+        <translation>Números de secuencia:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Select None</source>
+        <translation>No seleccionar ninguno</translation>
+    </message>
+    <message>
+        <source>Select Sequence To Delete</source>
+        <translation>Seleccione las secuencias a borrar</translation>
+    </message>
+    <message>
+        <source>Sequence NO.</source>
+        <translation>N.º de secuencia</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Get %1th Sequence (Time Out)!</source>
+        <translation>Leer la secuencia %1 (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Useable</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Delete sequence no.%1 (Time Out)!</source>
+        <translation>Borrar la secuencia n.º %1 (tiempo agotado)!</translation>
+    </message>
+    <message>
+        <source>Failed to delete sequence no.%1!</source>
+        <translation>No se pudo borrar la secuencia n.º %1!</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceNumbersDlg</name>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído y no se pueden modificar. Vuelva a leer.</translation>
+    </message>
+    <message>
+        <source>Success!</source>
+        <translation>¡Éxito!</translation>
+    </message>
+    <message>
+        <source>Get sequence in current area (Time Out)!</source>
+        <translation>Leer las secuencias del área actual (tiempo agotado)!</translation>
+    </message>
 </context>
 </TS>

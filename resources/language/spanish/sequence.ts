@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>DmxSequenceSource</name>
+    <message>
+        <source>Get the number of sequence (Time Out)!</source>
+        <translation>¡Obtener el número de secuencias (tiempo agotado)!</translation>
+    </message>
+</context>
+<context>
     <name>SequenceRecords</name>
     <message>
         <source>Unlimited</source>
@@ -287,6 +294,17 @@
     <message>
         <source>Run Now (Time Out)!</source>
         <translation>¡Ejecutar ahora (tiempo agotado)!</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceTemplate2</name>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>

@@ -81,18 +81,23 @@ def scene_remark(dev, req):
     return bytes([area, scene]) + remark
 
 
-@handles(0xF026)
-def scene_remark_write(dev, req):
+def _remark_write(dev, req, remarks_key, silent_key):
+    """A remark write [area, number, 20 bytes]: kept under remarks_key."""
     if len(req.data) < 22:
         return None
-    area, scene = req.data[0], req.data[1]
-    if _silent(dev, "silent_scene_writes", area, scene):
+    area, number = req.data[0], req.data[1]
+    if _silent(dev, silent_key, area, number):
         return None
     _log_write(dev, req)
-    remarks = dict(dev.memory.get("scene_remarks", {}))
-    remarks[_key(area, scene)] = bytes(req.data[2:22]).hex()
-    dev.memory["scene_remarks"] = remarks
-    return bytes([area, scene, OK])
+    remarks = dict(dev.memory.get(remarks_key, {}))
+    remarks[_key(area, number)] = bytes(req.data[2:22]).hex()
+    dev.memory[remarks_key] = remarks
+    return bytes([area, number, OK])
+
+
+@handles(0xF026)
+def scene_remark_write(dev, req):
+    return _remark_write(dev, req, "scene_remarks", "silent_scene_writes")
 
 
 @handles(0xF074)
@@ -135,7 +140,165 @@ def resume_scenes_write(dev, req):
     return bytes([OK])
 
 
-# Sequences: information, steps, remarks and the run requests.
+# --- Sequence numbers of DMX controllers (0xF067, 0xF070, 0xF069, 0xF06B,
+# 0xF072), sequence remarks (0xF028) and the sequence write (0x0018).
+#
+# Profile memory:
+#   "sequence_numbers"   {"<area>": {"count": n, "flags": hex}}; the 0xF067
+#                        reply carries the flag bytes exactly as kept (a
+#                        shorter text gives a shorter reply)
+#   "sequence_space"     remaining sequence space (0xF070), default 0
+#   "sequence_remarks"   {"<area>:<sequence>": hex of the remark as kept}
+#   "sequences"          {"<area>:<sequence>": {"mode", "steps", "repeats"}}
+#                        as the sequence write left them
+#   "silent_sequence_ops" ["f070", "f06b:9", ...]: requests of that operation
+#                        (and number) not answered
+# Result knobs (int, default 0xF8): "write_result:f069", "write_result:f06b",
+# "write_result:f072", "write_result:sequence" (0x0018). A refused request
+# changes nothing. Adding takes the area's next number (n + 1) from the space
+# and marks it in use; deleting marks a number free; releasing gives the
+# area's last number, when free, back to the space.
+
+
+def _seq_silent(dev, op, number=None):
+    listed = dev.memory.get("silent_sequence_ops", [])
+    return ("%04x" % op) in listed or (number is not None and "%04x:%d" % (op, number) in listed)
+
+
+def _seq_area(dev, area):
+    record = dev.memory.get("sequence_numbers", {}).get(str(area), {})
+    return int(record.get("count", 0)), bytearray.fromhex(record.get("flags", ""))
+
+
+def _seq_store(dev, area, count, flags):
+    numbers = dict(dev.memory.get("sequence_numbers", {}))
+    numbers[str(area)] = {"count": count, "flags": bytes(flags).hex()}
+    dev.memory["sequence_numbers"] = numbers
+
+
+def _seq_flag(flags, number, value):
+    index = (number - 1) // 8
+    while len(flags) <= index:
+        flags.append(0)
+    if value:
+        flags[index] |= 1 << ((number - 1) % 8)
+    else:
+        flags[index] &= ~(1 << ((number - 1) % 8)) & 0xFF
+
+
+def _seq_in_use(flags, number):
+    index = (number - 1) // 8
+    return index < len(flags) and bool(flags[index] >> ((number - 1) % 8) & 1)
+
+
+def _seq_change(dev, req, knob):
+    """Common part of 0xF069, 0xF06B and 0xF072: (area, number, result) or
+    None when the request is not answered."""
+    if len(req.data) < 2:
+        return None
+    area, number = req.data[0], req.data[1]
+    if _seq_silent(dev, req.op, number):
+        return None
+    _log_write(dev, req)
+    return area, number, _result(dev, knob)
+
+
+@handles(0xF067)
+def sequence_numbers(dev, req):
+    if len(req.data) < 1 or _seq_silent(dev, req.op):
+        return None
+    count, flags = _seq_area(dev, req.data[0])
+    return bytes([req.data[0], count]) + bytes(flags)
+
+
+@handles(0xF070)
+def sequence_space(dev, req):
+    if _seq_silent(dev, req.op):
+        return None
+    return bytes([int(dev.memory.get("sequence_space", 0)) & 0xFF])
+
+
+@handles(0xF069)
+def sequence_add(dev, req):
+    change = _seq_change(dev, req, "f069")
+    if change is None:
+        return None
+    area, number, result = change
+    count, flags = _seq_area(dev, area)
+    space = int(dev.memory.get("sequence_space", 0))
+    if result == OK and (number != count + 1 or space < 1):
+        result = 0xF5
+    if result == OK:
+        _seq_flag(flags, number, True)
+        _seq_store(dev, area, number, flags)
+        dev.memory["sequence_space"] = space - 1
+    return bytes([result])
+
+
+@handles(0xF06B)
+def sequence_delete(dev, req):
+    change = _seq_change(dev, req, "f06b")
+    if change is None:
+        return None
+    area, number, result = change
+    count, flags = _seq_area(dev, area)
+    if result == OK and not (1 <= number <= count and _seq_in_use(flags, number)):
+        result = 0xF5
+    if result == OK:
+        _seq_flag(flags, number, False)
+        _seq_store(dev, area, count, flags)
+    return bytes([result])
+
+
+@handles(0xF072)
+def sequence_release(dev, req):
+    change = _seq_change(dev, req, "f072")
+    if change is None:
+        return None
+    area, number, result = change
+    count, flags = _seq_area(dev, area)
+    if result == OK and (number != count or _seq_in_use(flags, number)):
+        result = 0xF5
+    if result == OK:
+        del flags[(count - 1 + 7) // 8:]
+        if count - 1 > 0 and (count - 1) % 8:
+            flags[-1] &= (1 << ((count - 1) % 8)) - 1
+        _seq_store(dev, area, count - 1, flags)
+        dev.memory["sequence_space"] = int(dev.memory.get("sequence_space", 0)) + 1
+    return bytes([result])
+
+
+@handles(0xF028)
+def sequence_remark(dev, req):
+    if len(req.data) < 2:
+        return None
+    area, sequence = req.data[0], req.data[1]
+    if _seq_silent(dev, req.op, sequence) or _silent(dev, "silent_sequence_remarks", area, sequence):
+        return None
+    remark = bytes.fromhex(dev.memory.get("sequence_remarks", {}).get(_key(area, sequence), "00" * 20))
+    return bytes([area, sequence]) + remark
+
+
+@handles(0x0018)
+def sequence_write(dev, req):
+    if len(req.data) < 5:
+        return None
+    area, sequence = req.data[0], req.data[1]
+    if _seq_silent(dev, req.op, sequence) or _silent(dev, "silent_sequence_writes", area, sequence):
+        return None
+    _log_write(dev, req)
+    result = _result(dev, "sequence")
+    if result == OK:
+        sequences = dict(dev.memory.get("sequences", {}))
+        sequences[_key(area, sequence)] = {"mode": req.data[2], "steps": req.data[3], "repeats": req.data[4]}
+        dev.memory["sequences"] = sequences
+    return bytes([result])
+
+
+
+# Sequences: information, steps, the remark write and the run requests (the
+# remark read 0xF028 and the write 0x0018 are the handlers above, which also
+# honour the knobs below).
 #
 # Profile memory:
 #   "sequences"           {"<area>:<seq>": {"mode": m, "steps": n, "repeats": r}}
@@ -166,22 +329,6 @@ def sequence_read(dev, req):
     record = dev.memory.get("sequences", {}).get(_key(area, seq), {})
     return bytes([area, seq, int(record.get("mode", 0)) & 0xFF, int(record.get("steps", 0)) & 0xFF,
                   int(record.get("repeats", 0)) & 0xFF])
-
-
-@handles(0x0018)
-def sequence_write(dev, req):
-    if len(req.data) < 5:
-        return None
-    area, seq = req.data[0], req.data[1]
-    if _silent(dev, "silent_sequence_writes", area, seq):
-        return None
-    _log_write(dev, req)
-    result = _result(dev, "sequence")
-    if result == OK:
-        sequences = dict(dev.memory.get("sequences", {}))
-        sequences[_key(area, seq)] = {"mode": req.data[2], "steps": req.data[3], "repeats": req.data[4]}
-        dev.memory["sequences"] = sequences
-    return bytes([result])
 
 
 @handles(0x0014)
@@ -220,26 +367,6 @@ def sequence_run(dev, req):
     return bytes([OK])
 
 
-@handles(0xF028)
-def sequence_remark(dev, req):
-    if len(req.data) < 2:
-        return None
-    area, seq = req.data[0], req.data[1]
-    if _silent(dev, "silent_sequence_remarks", area, seq):
-        return None
-    remark = bytes.fromhex(dev.memory.get("sequence_remarks", {}).get(_key(area, seq), "00" * 20))
-    return bytes([area, seq]) + remark
-
-
 @handles(0xF030)
 def sequence_remark_write(dev, req):
-    if len(req.data) < 22:
-        return None
-    area, seq = req.data[0], req.data[1]
-    if _silent(dev, "silent_sequence_writes", area, seq):
-        return None
-    _log_write(dev, req)
-    remarks = dict(dev.memory.get("sequence_remarks", {}))
-    remarks[_key(area, seq)] = bytes(req.data[2:22]).hex()
-    dev.memory["sequence_remarks"] = remarks
-    return bytes([area, seq, OK])
+    return _remark_write(dev, req, "sequence_remarks", "silent_sequence_writes")
