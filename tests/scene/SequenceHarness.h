@@ -36,6 +36,14 @@ inline QJsonObject sequenceModule()
     return memory;
 }
 
+// With VOQ_SCREENSHOT_DIR set, a picture of a page or dialog as it stands.
+inline void shoot(QWidget *widget, const char *name)
+{
+    const QString shots = qEnvironmentVariable("VOQ_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        widget->grab().save(shots + QLatin1Char('/') + QLatin1String(name));
+}
+
 inline QJsonObject withSequenceKnob(const char *knob, const QJsonValue &value)
 {
     QJsonObject memory = sequenceModule();

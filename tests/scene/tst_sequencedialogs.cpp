@@ -141,6 +141,7 @@ void TestSequenceDialogs::setupWritesChangedSequencesInOrder()
         choose(dialog->table(), 0, 2, 1);
         click(dialog->table(), 1);
         choose(dialog->table(), 1, 3, 0);
+        shoot(dialog, "sequence-setup.png");
         save(dialog);
         QCOMPARE(dataOfOp(m_sim.sent(), 0x0018), (QStringList{"0101010400", "0102040200"}));
         for (const QByteArray &f : framesOf(m_sim.sent(), 0x0018))
@@ -297,6 +298,7 @@ void TestSequenceDialogs::stepWritesChangedSteps()
         typeTime(dialog, 0, QStringLiteral("60:30:0"));
         QCOMPARE(m_messages.texts(), QStringList{"Over allowable time 60 minute"});
         QCOMPARE(qobject_cast<TimeCtrlEx *>(dialog->table()->cellWidget(0, 2))->getText(), QStringLiteral("60:0:0"));
+        shoot(dialog, "step-setup.png");
         // Step 4: 0:0:1.
         click(dialog->table(), 3);
         typeTime(dialog, 3, QStringLiteral("0:0:1"));

@@ -40,6 +40,7 @@ private slots:
     void readFailures_data();
     void readFailures();
     void runNow();
+    void sequenceClickWhileStepsAreRead();
     void buttonsNeedARead();
 
 private:
@@ -100,6 +101,7 @@ void TestSequenceTab::listsSequencesAndSteps()
     QCOMPARE(codes(page->stepTable(), 1), (QList<int>{1, 2, 30, 0}));
     QCOMPARE(page->stepCountText(), QStringLiteral("4"));
     QCOMPARE(page->currentStepText(), QStringLiteral("1"));
+    shoot(page, "sequence-tab.png");
 
     // A step click reads nothing; the same sequence again reads nothing.
     m_sim.clearLog();
@@ -269,6 +271,21 @@ void TestSequenceTab::runNow()
     waitIdle(page);
     QCOMPARE(requests(m_sim.sent()), (QStringList{"001a:0102", "001a:0102", "001a:0102"}));
     QCOMPARE(m_messages.texts(), QStringList{"Run Now (Time Out)!"});
+}
+
+void TestSequenceTab::sequenceClickWhileStepsAreRead()
+{
+    // The steps being read belong to the sequence selected: another click
+    // meanwhile leaves selection and labels with them.
+    SequenceTemplate0 *page = openRead();
+    page->sequenceTableWidgetItemClicked(page->sequenceTable()->item(1, 0));
+    QVERIFY(page->threadRunning());
+    page->sequenceTableWidgetItemClicked(page->sequenceTable()->item(0, 0));
+    QCOMPARE(page->currentSequenceRow(), 1);
+    QCOMPARE(page->currentSequenceText(), QStringLiteral("2-"));
+    waitIdle(page);
+    QCOMPARE(column(page->stepTable(), 2), (QStringList{"0:1:0", "0:2:0"}));
+    QCOMPARE(page->currentSequenceRow(), 1);
 }
 
 void TestSequenceTab::buttonsNeedARead()

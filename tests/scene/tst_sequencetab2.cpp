@@ -104,6 +104,8 @@ void TestSequenceTab2::listsTheNumbersInUse()
         infoReads << QStringLiteral("0012:01%1").arg(number.toInt(), 2, 16, QLatin1Char('0'));
     QCOMPARE(requests(framesOf(m_sim.sent(), 0x0012)), infoReads);
     QCOMPARE(page->sequenceCountText(), QString::number(listed.size()));
+    if (listed.size() == 3)
+        shoot(page, "sequence-tab-dmx.png");
     if (listed.isEmpty()) {
         QCOMPARE(page->stepTable()->rowCount(), 0);
         QCOMPARE(page->stepCountText(), QStringLiteral("0"));
