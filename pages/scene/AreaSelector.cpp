@@ -2,6 +2,8 @@
 
 #include "pages/channel/ModuleAreaReader.h"
 
+#include "core/bus/DeviceInfo.h"
+#include "core/tasks/MyDialog.h"
 #include "core/widgets/ThreadComboBox.h"
 
 bool AreaSelector::fill(const ModuleAreaReader &reader, const QStringList &config, ThreadComboBox *selector,
@@ -27,6 +29,27 @@ bool AreaSelector::fill(const ModuleAreaReader &reader, const QStringList &confi
         selector->setCurrentIndex(0);
     listed = items;
     return true;
+}
+
+bool AreaSelector::readModule(MyDialog *page, int subnet, int device, int type, const Messages &messages,
+                              ThreadComboBox *selector, QStringList &config, int &listed, QString &failure,
+                              const std::function<void(int area, const QString &remark)> &added)
+{
+    QString firmware;
+    float version = 0;
+    if (!getFirmwareVersion(subnet, device, unsigned(type), firmware, version)) {
+        failure = messages.noFirmware;
+        return false;
+    }
+    QMetaObject::invokeMethod(page, [page, version] { page->firmwareVersion = version; }, Qt::QueuedConnection);
+    emit page->tabWidgetChanged(firmware, version, 0, 0);
+    emit page->dlgChanged();
+    const ModuleAreaReader reader(subnet, device);
+    if (!reader.readSystemConfiguration(config)) {
+        failure = messages.noConfiguration;
+        return false;
+    }
+    return fill(reader, config, selector, listed, failure, added);
 }
 
 QString AreaSelector::itemText(int area, const QString &remark)

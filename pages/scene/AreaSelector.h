@@ -11,6 +11,7 @@
 #include <functional>
 
 class ModuleAreaReader;
+class MyDialog;
 class ThreadComboBox;
 
 class AreaSelector
@@ -24,6 +25,18 @@ public:
     // given, learns each area and its remark right after its item.
     static bool fill(const ModuleAreaReader &reader, const QStringList &config, ThreadComboBox *selector, int &listed,
                      QString &failure, const std::function<void(int area, const QString &remark)> &added = {});
+    // The first read of a scene or sequence tab, up to the area list: the
+    // firmware (set on the page and reported with its tabWidgetChanged),
+    // the system configuration (`config`, also kept after a failed area
+    // read) and fill (with `added`). The first step without a reply ends it
+    // with its message in `failure`: the page's own two texts, or fill's.
+    struct Messages {
+        QString noFirmware;
+        QString noConfiguration;
+    };
+    static bool readModule(MyDialog *page, int subnet, int device, int type, const Messages &messages,
+                           ThreadComboBox *selector, QStringList &config, int &listed, QString &failure,
+                           const std::function<void(int area, const QString &remark)> &added = {});
     // "%d-%s" of an area and its remark.
     static QString itemText(int area, const QString &remark);
     // At least one channel belongs to an area.

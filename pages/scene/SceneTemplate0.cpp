@@ -506,26 +506,16 @@ void SceneTemplate0::threadWork()
     int area = in.number(kArea);
     switch (taskCode) {
     case TaskReadAll: {
-        QString firmware;
-        float version = 0;
-        if (!getFirmwareVersion(subnet, device, unsigned(in.number(kType)), firmware, version)) {
-            say(tr("Get Firmware Version (Time Out)!"));
-            return;
-        }
-        QMetaObject::invokeMethod(this, [this, version] { firmwareVersion = version; }, Qt::QueuedConnection);
-        emit tabWidgetChanged(firmware, version, 0, 0);
-        emit dlgChanged();
-        const ModuleAreaReader reader(subnet, device);
         QStringList config;
-        if (!reader.readSystemConfiguration(config)) {
-            say(tr("Get System Configuration (Time Out)!"));
-            return;
-        }
-        m_sysConfig = config;
         int listed = 0;
         QString failure;
         const auto listedArea = [this](int number, const QString &remark) { areaListed(number, remark); };
-        if (!AreaSelector::fill(reader, config, m_area, listed, failure, listedArea)) {
+        const bool read = AreaSelector::readModule(
+            this, subnet, device, in.number(kType),
+            {tr("Get Firmware Version (Time Out)!"), tr("Get System Configuration (Time Out)!")}, m_area, config,
+            listed, failure, listedArea);
+        m_sysConfig = config;
+        if (!read) {
             say(failure);
             return;
         }

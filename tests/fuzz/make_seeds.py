@@ -35,6 +35,7 @@ MINED = {
     "fuzz_module_records": ["channel/tst_channelrecords.cpp"],
     "fuzz_logic_records": ["logic/tst_logicrecord.cpp"],
     "fuzz_publicscene_records": ["scene/tst_publicscene_records.cpp"],
+    "fuzz_sequence_records": ["scene/tst_sequencerecords.cpp"],
     "fuzz_monitor": ["controls/tst_commandtext.cpp", "monitor/tst_developer.cpp"],
     "fuzz_rgbw_records": ["scene/tst_rgbwrecords.cpp"],
 }

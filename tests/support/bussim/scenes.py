@@ -81,18 +81,23 @@ def scene_remark(dev, req):
     return bytes([area, scene]) + remark
 
 
-@handles(0xF026)
-def scene_remark_write(dev, req):
+def _remark_write(dev, req, remarks_key, silent_key):
+    """A remark write [area, number, 20 bytes]: kept under remarks_key."""
     if len(req.data) < 22:
         return None
-    area, scene = req.data[0], req.data[1]
-    if _silent(dev, "silent_scene_writes", area, scene):
+    area, number = req.data[0], req.data[1]
+    if _silent(dev, silent_key, area, number):
         return None
     _log_write(dev, req)
-    remarks = dict(dev.memory.get("scene_remarks", {}))
-    remarks[_key(area, scene)] = bytes(req.data[2:22]).hex()
-    dev.memory["scene_remarks"] = remarks
-    return bytes([area, scene, OK])
+    remarks = dict(dev.memory.get(remarks_key, {}))
+    remarks[_key(area, number)] = bytes(req.data[2:22]).hex()
+    dev.memory[remarks_key] = remarks
+    return bytes([area, number, OK])
+
+
+@handles(0xF026)
+def scene_remark_write(dev, req):
+    return _remark_write(dev, req, "scene_remarks", "silent_scene_writes")
 
 
 @handles(0xF074)
@@ -268,7 +273,7 @@ def sequence_remark(dev, req):
     if len(req.data) < 2:
         return None
     area, sequence = req.data[0], req.data[1]
-    if _seq_silent(dev, req.op, sequence):
+    if _seq_silent(dev, req.op, sequence) or _silent(dev, "silent_sequence_remarks", area, sequence):
         return None
     remark = bytes.fromhex(dev.memory.get("sequence_remarks", {}).get(_key(area, sequence), "00" * 20))
     return bytes([area, sequence]) + remark
@@ -279,7 +284,7 @@ def sequence_write(dev, req):
     if len(req.data) < 5:
         return None
     area, sequence = req.data[0], req.data[1]
-    if _seq_silent(dev, req.op, sequence):
+    if _seq_silent(dev, req.op, sequence) or _silent(dev, "silent_sequence_writes", area, sequence):
         return None
     _log_write(dev, req)
     result = _result(dev, "sequence")
@@ -288,3 +293,80 @@ def sequence_write(dev, req):
         sequences[_key(area, sequence)] = {"mode": req.data[2], "steps": req.data[3], "repeats": req.data[4]}
         dev.memory["sequences"] = sequences
     return bytes([result])
+
+
+
+# Sequences: information, steps, the remark write and the run requests (the
+# remark read 0xF028 and the write 0x0018 are the handlers above, which also
+# honour the knobs below).
+#
+# Profile memory:
+#   "sequences"           {"<area>:<seq>": {"mode": m, "steps": n, "repeats": r}}
+#                         (missing: zeros)
+#   "steps"               {"<area>:<seq>:<step>": {"scene": s, "time": tenths}}
+#                         (missing: zeros)
+#   "sequence_remarks"    {"<area>:<seq>": hex of the remark as kept}
+#   "silent_sequences", "silent_sequence_remarks"
+#                         ["<area>:<seq>", ...] whose 0x0012 / 0xF028 is not answered
+#   "silent_steps"        ["<area>:<seq>:<step>", ...] whose 0x0014 is not answered
+#   "silent_sequence_writes" ["<area>:<seq>", ...]: 0x0018 and 0xF030 unanswered
+#   "silent_step_writes"  ["<area>:<seq>:<step>", ...]: 0x0016 unanswered
+#   "runs"                list of "<area>:<seq>" of every run request (0x001A)
+# Result knobs (default 0xF8): "write_result:sequence" (0x0018),
+# "write_result:step" (0x0016).
+
+def _step_key(area, seq, step):
+    return "%d:%d:%d" % (area, seq, step)
+
+
+@handles(0x0012)
+def sequence_read(dev, req):
+    if len(req.data) < 2:
+        return None
+    area, seq = req.data[0], req.data[1]
+    if _silent(dev, "silent_sequences", area, seq):
+        return None
+    record = dev.memory.get("sequences", {}).get(_key(area, seq), {})
+    return bytes([area, seq, int(record.get("mode", 0)) & 0xFF, int(record.get("steps", 0)) & 0xFF,
+                  int(record.get("repeats", 0)) & 0xFF])
+
+
+@handles(0x0014)
+def step_read(dev, req):
+    if len(req.data) < 3:
+        return None
+    area, seq, step = req.data[0], req.data[1], req.data[2]
+    if _step_key(area, seq, step) in dev.memory.get("silent_steps", []):
+        return None
+    record = dev.memory.get("steps", {}).get(_step_key(area, seq, step), {})
+    time = int(record.get("time", 0)) & 0xFFFF
+    return bytes([area, seq, step, int(record.get("scene", 0)) & 0xFF, time >> 8, time & 0xFF])
+
+
+@handles(0x0016)
+def step_write(dev, req):
+    if len(req.data) < 6:
+        return None
+    area, seq, step = req.data[0], req.data[1], req.data[2]
+    if _step_key(area, seq, step) in dev.memory.get("silent_step_writes", []):
+        return None
+    _log_write(dev, req)
+    result = _result(dev, "step")
+    if result == OK:
+        steps = dict(dev.memory.get("steps", {}))
+        steps[_step_key(area, seq, step)] = {"scene": req.data[3], "time": (req.data[4] << 8) | req.data[5]}
+        dev.memory["steps"] = steps
+    return bytes([result])
+
+
+@handles(0x001A)
+def sequence_run(dev, req):
+    if len(req.data) < 2:
+        return None
+    dev.memory.setdefault("runs", []).append(_key(req.data[0], req.data[1]))
+    return bytes([OK])
+
+
+@handles(0xF030)
+def sequence_remark_write(dev, req):
+    return _remark_write(dev, req, "sequence_remarks", "silent_sequence_writes")
