@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTranslator>
 
 using namespace chtest;
@@ -396,12 +397,12 @@ void TestChannelPages::loadTypeNamesTranslated_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("test");
     QTest::newRow("spanish") << "spanish"
-                             << QStringList{QString::fromUtf8("Lámpara incandescente"),
-                                            QString::fromUtf8("Lámpara fluorescente"), QStringLiteral("Sin definir")}
+                             << QStringList{QStringLiteral("Incandescente"),
+                                            QStringLiteral("Fluorescente"), QStringLiteral("Sin definir")}
                              << "Prueba";
     QTest::newRow("greek") << "greek"
-                           << QStringList{QString::fromUtf8("Λαμπτήρας πυρακτώσεως"),
-                                          QString::fromUtf8("Λαμπτήρας φθορισμού"),
+                           << QStringList{QString::fromUtf8("Πυράκτωσης"),
+                                          QString::fromUtf8("Φθορισμού"),
                                           QString::fromUtf8("Απροσδιόριστο")}
                            << QString::fromUtf8("Δοκιμή");
 }
@@ -478,6 +479,8 @@ void TestChannelPages::headersWholeInTheLanguage()
                      qPrintable(QStringLiteral("%1: %2").arg(title).arg(table->columnWidth(c))));
         }
     }
+    // The area table's three headers side by side, none scrolled away.
+    QCOMPARE(page->areaTable()->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestChannelPages::limitWritesOnTheZeroToTenVoltModule()

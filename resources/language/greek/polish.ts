@@ -5,27 +5,27 @@
     <name>LoadTypeNames</name>
     <message>
         <source>Electronic Low-Voltage Lamp</source>
-        <translation>Λαμπτήρας χαμηλής τάσης (ηλεκτρονικός)</translation>
+        <translation>Ηλεκτρονικός χαμηλής τάσης</translation>
     </message>
     <message>
         <source>Fluorescent Lamp</source>
-        <translation>Λαμπτήρας φθορισμού</translation>
+        <translation>Φθορισμού</translation>
     </message>
     <message>
         <source>High-Intensity Discharge(Non-Dim Only) Lamp</source>
-        <translation>Λαμπτήρας εκκένωσης υψηλής έντασης (μόνο χωρίς ρύθμιση)</translation>
+        <translation>Εκκένωσης υψηλής έντασης (μη ρυθμιζόμενος)</translation>
     </message>
     <message>
         <source>Incandescent Lamp</source>
-        <translation>Λαμπτήρας πυρακτώσεως</translation>
+        <translation>Πυράκτωσης</translation>
     </message>
     <message>
         <source>Magnetic Low-Voltage Lamp</source>
-        <translation>Λαμπτήρας χαμηλής τάσης (μαγνητικός)</translation>
+        <translation>Μαγνητικός χαμηλής τάσης</translation>
     </message>
     <message>
         <source>Neon/Cold Catchode Lamp</source>
-        <translation>Λαμπτήρας νέον/ψυχρής καθόδου</translation>
+        <translation>Νέον/ψυχρής καθόδου</translation>
     </message>
     <message>
         <source>Test</source>

@@ -5,27 +5,27 @@
     <name>LoadTypeNames</name>
     <message>
         <source>Electronic Low-Voltage Lamp</source>
-        <translation>Lámpara de baja tensión (electrónica)</translation>
+        <translation>Electrónica de baja tensión</translation>
     </message>
     <message>
         <source>Fluorescent Lamp</source>
-        <translation>Lámpara fluorescente</translation>
+        <translation>Fluorescente</translation>
     </message>
     <message>
         <source>High-Intensity Discharge(Non-Dim Only) Lamp</source>
-        <translation>Lámpara de descarga de alta intensidad (solo sin regulación)</translation>
+        <translation>Descarga de alta intensidad (no regulable)</translation>
     </message>
     <message>
         <source>Incandescent Lamp</source>
-        <translation>Lámpara incandescente</translation>
+        <translation>Incandescente</translation>
     </message>
     <message>
         <source>Magnetic Low-Voltage Lamp</source>
-        <translation>Lámpara de baja tensión (magnética)</translation>
+        <translation>Magnética de baja tensión</translation>
     </message>
     <message>
         <source>Neon/Cold Catchode Lamp</source>
-        <translation>Lámpara de neón/cátodo frío</translation>
+        <translation>Neón/cátodo frío</translation>
     </message>
     <message>
         <source>Test</source>
