@@ -231,9 +231,10 @@ void MainPlatform::tabWidgetChanged(QString strVersion, float version, int prm1,
 {
     const QString before = tabTitle(m_tabs->currentIndex());
     m_tabSwitchEnabled = false;
-    setWindowTitle(QString::asprintf("%s(Firmware Version:%s,Software Version:%.2f,OS Name:%s)",
-                                     info.toUtf8().constData(), strVersion.toUtf8().constData(), kSoftwareVersion,
-                                     MachineInfo::getOsName().toUtf8().constData()));
+    // One arg() call: a percent sign in a device's name or firmware text
+    // stays as it is.
+    setWindowTitle(tr("%1(Firmware Version:%2,Software Version:%3,OS Name:%4)")
+                       .arg(info, strVersion, QString::number(kSoftwareVersion, 'f', 2), MachineInfo::getOsName()));
     dispatchHandler(version, prm1, prm2);
     m_tabSwitchEnabled = true;
 

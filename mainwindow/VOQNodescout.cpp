@@ -355,7 +355,9 @@ void VOQNodescout::createListCtrl()
     deviceTable->setColumnCount(headers.size());
     deviceTable->setHorizontalHeaderLabels(headers);
     deviceTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const int widths[] = {80, 120, 120, 250, 250};
+    // Numbers and model names are short; the description (the last column)
+    // takes what is left, a whole sentence at the window's smallest width.
+    const int widths[] = {70, 90, 90, 160, 250};
     for (int c = 0; c < 5; ++c)
         deviceTable->setColumnWidth(c, widths[c]);
     deviceTable->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -7,6 +7,21 @@
 #include <QMouseEvent>
 #include <QScroller>
 
+namespace {
+
+// The logical index of the rightmost shown section, or -1.
+int lastShownSection(const QHeaderView *header)
+{
+    for (int visual = header->count() - 1; visual >= 0; --visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical))
+            return logical;
+    }
+    return -1;
+}
+
+} // namespace
+
 SortTableWidget::SortTableWidget(QWidget *parent)
     : QTableWidget(parent)
 {
@@ -31,6 +46,9 @@ void SortTableWidget::setUp()
     setStyleSheet(QStringLiteral("QTableWidget{selection-background-color:blue;selection-color:white}"));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &SortTableWidget::sectionClicked);
     connect(&sortTimer, &QTimer::timeout, this, &SortTableWidget::slotCloseSorting);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, &SortTableWidget::widenToHeaders);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &SortTableWidget::headerSectionResized);
+    horizontalHeader()->viewport()->installEventFilter(this);
     setSortingEnabled(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -126,6 +144,13 @@ void SortTableWidget::slotCloseSorting()
 
 bool SortTableWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            userSizing = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            userSizing = false;
+        return QTableWidget::eventFilter(watched, event);
+    }
     if (watched == this && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const int row = currentRow();
@@ -145,4 +170,64 @@ void SortTableWidget::mousePressEvent(QMouseEvent *event)
 {
     leftButtonPressed = event->button() == Qt::LeftButton;
     QTableWidget::mousePressEvent(event);
+}
+
+int SortTableWidget::headerTextWidth(int column) const
+{
+    return qMax(0, horizontalHeader()->sectionSizeHint(column));
+}
+
+// A column of the program's sizing (not the user's, not the stretched last
+// one, not one sized by the header's own mode) too narrow for its header
+// text grows to it.
+void SortTableWidget::headerSectionResized(int column, int, int newSize)
+{
+    QHeaderView *header = horizontalHeader();
+    if (userSizing || newSize <= 0 || column < 0 || column >= header->count()
+        || header->sectionResizeMode(column) != QHeaderView::Interactive || header->isSectionHidden(column)
+        || (header->stretchLastSection() && column == lastShownSection(header)))
+        return;
+    const int need = headerTextWidth(column);
+    if (newSize < need)
+        header->resizeSection(column, need);
+}
+
+// Header labels set (or translated) after the widths.
+void SortTableWidget::widenToHeaders(Qt::Orientation orientation, int first, int last)
+{
+    if (orientation != Qt::Horizontal)
+        return;
+    for (int column = qMax(0, first); column <= last && column < horizontalHeader()->count(); ++column)
+        headerSectionResized(column, 0, horizontalHeader()->sectionSize(column));
+}
+
+void SortTableWidget::updateGeometries()
+{
+    QTableWidget::updateGeometries();
+    keepLastHeaderWhole();
+}
+
+// A stretched last column gets what the others leave; when that is too
+// little for its header text it stops stretching and takes the text's width
+// (the table scrolls), and stretches again once the viewport has room.
+void SortTableWidget::keepLastHeaderWhole()
+{
+    QHeaderView *header = horizontalHeader();
+    if (fittingHeader || !isVisible() || (!header->stretchLastSection() && !stretchSuspended))
+        return;
+    const int last = lastShownSection(header);
+    if (last < 0)
+        return;
+    const int need = headerTextWidth(last);
+    const bool room = viewport()->width() - (header->length() - header->sectionSize(last)) >= need;
+    fittingHeader = true;
+    if (header->stretchLastSection() && !room) {
+        header->setStretchLastSection(false);
+        header->resizeSection(last, need);
+        stretchSuspended = true;
+    } else if (stretchSuspended && room) {
+        header->setStretchLastSection(true);
+        stretchSuspended = false;
+    }
+    fittingHeader = false;
 }

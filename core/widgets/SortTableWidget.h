@@ -11,6 +11,11 @@
 // switched off again 100 ms later, so rows the program inserts afterwards
 // stay where they are put. Up and Down report the row the cursor moves to
 // through itemClicked.
+// Header texts stay whole in every language: a width the program sets
+// (widths written for English texts) or a label set later never leaves a
+// column narrower than its header text; the user may still drag it
+// narrower. The stretched last column gives up stretching (the table
+// scrolls) while the viewport has no room for its header text.
 class SortTableWidget : public QTableWidget
 {
     Q_OBJECT
@@ -28,6 +33,9 @@ public:
     // The rows of the current selection, each once, in selection order.
     QList<int> selectedRows();
 
+    // The width the column's header text needs, margins included.
+    int headerTextWidth(int column) const;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
@@ -35,6 +43,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void updateGeometries() override;
 
 private slots:
     void sectionClicked(int logicalIndex);
@@ -42,7 +51,15 @@ private slots:
 
 private:
     void setUp();
+    void widenToHeaders(Qt::Orientation orientation, int first, int last);
+    void headerSectionResized(int column, int oldSize, int newSize);
+    void keepLastHeaderWhole();
 
     bool sortAllowed = true;
     QTimer sortTimer;
+    // The last column's stretching is given up for want of room.
+    bool stretchSuspended = false;
+    bool fittingHeader = false;
+    // A mouse button is down on the header: sizes come from the user.
+    bool userSizing = false;
 };

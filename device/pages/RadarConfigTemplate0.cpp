@@ -125,6 +125,16 @@ QStringList gateTitles()
     return out;
 }
 
+// The chart's gate labels: the distances alone, the unit stands in the axis
+// title; twelve "0.75(m)" do not fit a chart as wide as half the page.
+QStringList gateDistances()
+{
+    QStringList out = gateTitles();
+    for (QString &t : out)
+        t.remove(QLatin1String("(m)"));
+    return out;
+}
+
 void setupSlider(ThreadSlider *slider)
 {
     slider->setFocusPolicy(Qt::StrongFocus);
@@ -344,7 +354,7 @@ QChartView *RadarConfigTemplate0::buildChart(const QString &title, const QString
     chart->setTitle(title);
     chart->setAnimationOptions(QChart::SeriesAnimations);
     auto *categories = new QBarCategoryAxis;
-    categories->append(gateTitles());
+    categories->append(gateDistances());
     chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
     auto *values = new QValueAxis;
@@ -356,6 +366,11 @@ QChartView *RadarConfigTemplate0::buildChart(const QString &title, const QString
     QFont small = categories->labelsFont();
     small.setPointSize(7);
     categories->setLabelsFont(small);
+    categories->setTitleText(tr("Distance(m)"));
+    QFont titleFont = categories->titleFont();
+    titleFont.setPointSize(8);
+    titleFont.setBold(false);
+    categories->setTitleFont(titleFont);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
 

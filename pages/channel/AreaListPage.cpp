@@ -79,7 +79,8 @@ void AreaListPage::buildForm(const Layout &layout)
     m_areaTable->setObjectName(QStringLiteral("tableWidgetArea"));
     m_areaTable->setColumnCount(3);
     m_areaTable->setHorizontalHeaderLabels({tr("Area NO."), tr("Comment"), tr("QTY Of Channels")});
-    m_areaTable->setColumnWidth(0, 150);
+    // Room for the channel count's header in every language beside them.
+    m_areaTable->setColumnWidth(0, 110);
     m_areaTable->setColumnWidth(1, 250);
     m_areaTable->setDynamicSort(false);
     areaLayout->addWidget(m_areaTable);

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/widgets/ThreadTableWidget.h"
 #include "database/QueryHelpers.h"
+#include "database/vocabulary/LoadTypeNames.h"
 
 ChannelLoadTypeDlg::ChannelLoadTypeDlg(QWidget *parent)
     : ChannelSettingDlg("ChannelLoadTypeDlg", parent,
@@ -15,7 +16,8 @@ ChannelLoadTypeDlg::ChannelLoadTypeDlg(QWidget *parent)
 
 int ChannelLoadTypeDlg::getLoadType(const QString &name)
 {
-    return getValueFromDb(SqlStatement("select value from tbl_mode_data where type=3 and item=?", {name}),
+    return getValueFromDb(SqlStatement("select value from tbl_mode_data where type=3 and item=?",
+                                       {LoadTypeNames::stored(name)}),
                           QStringLiteral("value"), gl_sqlite3db);
 }
 
@@ -30,6 +32,8 @@ void ChannelLoadTypeDlg::openEditor(int row)
     QStringList names;
     getTextsFromDb(SqlStatement("select item from tbl_mode_data where type=3 order by [index] asc"),
                    QStringLiteral("item"), names, gl_backupSqlite3db);
+    for (QString &name : names)
+        name = LoadTypeNames::shown(name);
     table()->setCellWidgetData(ValueColumn, false, 0, 255, QString(), 0, QString(), 0, 0, 0, 0, 0, 0, false);
     table()->createCellWidget(row, ValueColumn, MultiListCtrl::WidgetComboBox);
     table()->addItems(ValueColumn, names);

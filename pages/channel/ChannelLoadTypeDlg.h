@@ -8,7 +8,8 @@ class ChannelLoadTypeDlg : public ChannelSettingDlg
     Q_OBJECT
 public:
     explicit ChannelLoadTypeDlg(QWidget *parent = nullptr);
-    // The stored code of a load-type name; 0 ("Undefined") when unknown.
+    // The stored code of a load-type name, shown or stored; 0 ("Undefined")
+    // when unknown.
     static int getLoadType(const QString &name);
 
 protected:

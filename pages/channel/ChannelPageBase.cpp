@@ -9,6 +9,7 @@
 #include "core/tasks/Prompts.h"
 #include "core/widgets/ThreadTableWidget.h"
 #include "database/QueryHelpers.h"
+#include "database/vocabulary/LoadTypeNames.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -29,7 +30,7 @@ const SettingRead kReads[ChannelPageBase::SettingCount] = {
     {0xF03F, -1, QT_TRANSLATE_NOOP("ChannelPageBase", "Refresh Protection Delay (Time Out)")},
 };
 
-// Load-type names of the device's codes (worker connection).
+// Load-type names of the device's codes, as shown (worker connection).
 QStringList loadTypeNames(const QByteArray &codes)
 {
     QStringList names;
@@ -38,7 +39,7 @@ QStringList loadTypeNames(const QByteArray &codes)
         QString name;
         if (!getTextFromDb(sql, QStringLiteral("item"), name, gl_sqlite3db))
             name = QStringLiteral("Undefined");
-        names.append(name);
+        names.append(LoadTypeNames::shown(name));
     }
     return names;
 }

@@ -283,14 +283,18 @@ ZigbeeDeviceTemplate1::ZigbeeDeviceTemplate1(QWidget *parent)
     auto *devices = new QGroupBox(tr("Zigbee Device (Green Mean New Device,Yellow Mean Changing Device Status.)"), this);
     auto *devicesGrid = new QGridLayout(devices);
     auto *inner = new QGridLayout;
-    auto *radios = new QHBoxLayout;
+    // Classes three to a row, beside the buttons' column (as high): in one
+    // row the class names (translated, with their counts of new devices)
+    // push the buttons out of a 1366 px screen.
+    auto *radios = new QGridLayout;
+    const int radiosPerRow = 3;
     m_group = new QButtonGroup(this);
     m_group->setExclusive(true);
     for (int i = 0; i < ZigbeeClassIndex::Count; ++i) {
         auto *radio = new ThreadRadioButton(tr(zigbeeClassInfo(i).radioText), devices);
         m_radio[size_t(i)] = radio;
         m_group->addButton(radio, i);
-        radios->addWidget(radio);
+        radios->addWidget(radio, i / radiosPerRow, i % radiosPerRow);
         connect(radio, &QAbstractButton::clicked, this, &ZigbeeDeviceTemplate1::radioButtonType_clicked);
     }
     m_radio[0]->setChecked(true);

@@ -2,10 +2,13 @@
 // firmware (below, at and above each threshold), what the setting reads
 // show (delays, load-type names, limits in percent and on the 0-255 scale),
 // the read failures, and every setting dialog's write with its bytes,
-// refusals and failure texts, and the channel-8 limit dialog.
+// refusals and failure texts, and the channel-8 limit dialog; load-type
+// names and header texts in Spanish and Greek.
 #include "ChannelHarness.h"
 
 #include "core/Config.h"
+#include "core/Globals.h"
+#include "database/CppSQLite3DB.h"
 #include "core/widgets/ThreadLabel.h"
 #include "core/widgets/ThreadLineEdit.h"
 #include "pages/channel/Channel8LimitDlg.h"
@@ -19,7 +22,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTranslator>
 
 using namespace chtest;
 
@@ -88,6 +95,10 @@ private slots:
     void loadTypeWrite();
     void loadTypeFailures_data();
     void loadTypeFailures();
+    void loadTypeNamesTranslated_data();
+    void loadTypeNamesTranslated();
+    void headersWholeInTheLanguage_data();
+    void headersWholeInTheLanguage();
     void limitWritesOnTheZeroToTenVoltModule();
     void limitCheckAndFailedReply();
     void dimmerLimitsWriteBackTheScale();
@@ -378,6 +389,98 @@ void TestChannelPages::loadTypeFailures()
     QCOMPARE(m_messages.texts(), QStringList{message});
     QCOMPARE(page->channelTable()->item(0, 2)->text(), QStringLiteral("Incandescent Lamp"));
     QCOMPARE(page->settingList(ChannelPageBase::LoadType)->at(0), QStringLiteral("Incandescent Lamp"));
+}
+
+void TestChannelPages::loadTypeNamesTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("test");
+    QTest::newRow("spanish") << "spanish"
+                             << QStringList{QStringLiteral("Incandescente"),
+                                            QStringLiteral("Fluorescente"), QStringLiteral("Sin definir")}
+                             << "Prueba";
+    QTest::newRow("greek") << "greek"
+                           << QStringList{QString::fromUtf8("Πυράκτωσης"),
+                                          QString::fromUtf8("Φθορισμού"),
+                                          QString::fromUtf8("Απροσδιόριστο")}
+                           << QString::fromUtf8("Δοκιμή");
+}
+
+// The names are shown in the language; a name picked in it is saved as its
+// code, and the stored names stay as they are.
+void TestChannelPages::loadTypeNamesTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, test);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/myImages/language/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    auto *page = open<ChannelTemplate1>(7094, "VOQ V1.00");
+    read();
+    QCOMPARE(column(page->channelTable(), 2), shown);
+    m_sim.clearLog();
+    m_prompts->onExec = [&](QDialog *d) {
+        auto *dialog = qobject_cast<ChannelSettingDlg *>(d);
+        m_messages.watch(dialog);
+        pick(dialog, 1);
+        auto *box = qobject_cast<QComboBox *>(editor(dialog));
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), shown.at(1));
+        QVERIFY(box->findText(QStringLiteral("Test")) < 0);
+        box->setCurrentIndex(box->findText(test));
+        saveAndWait(dialog);
+        dialog->close();
+    };
+    QTest::mouseClick(page->button("pushButtonLoadType"), Qt::LeftButton);
+    const QList<QByteArray> writes = framesOf(m_sim.sent(), 0xF014);
+    QCOMPARE(writes.size(), 1);
+    QCOMPARE(dataOf(writes.first()).toHex(), QByteArray("01070000"));
+    QCOMPARE(column(page->channelTable(), 2), (QStringList{shown.at(0), test, shown.at(2)}));
+    SqlCursor stored = gl_sqlite3db.execQuery(
+        QStringLiteral("select item from tbl_mode_data where type=3 and value=?"), {7});
+    QVERIFY(stored.next());
+    const QString item = stored.value(0).toString();
+    stored.finish();
+    QCOMPARE(item, QStringLiteral("Test"));
+}
+
+void TestChannelPages::headersWholeInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("spanish") << "spanish";
+    QTest::newRow("greek") << "greek";
+}
+
+// Every header text of the area and channel tables is whole on a page as
+// wide as a device window on a 1366 px screen.
+void TestChannelPages::headersWholeInTheLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/myImages/language/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    auto *page = open<ChannelTemplate0>(428, "VOQ V4.13");
+    page->resize(1310, 720);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    read();
+    QTest::qWait(50);
+    for (QTableWidget *table : {static_cast<QTableWidget *>(page->areaTable()),
+                                static_cast<QTableWidget *>(page->channelTable())}) {
+        QVERIFY(table->horizontalHeaderItem(1)->text() != QLatin1String("Comment"));
+        const QFontMetrics metrics(table->horizontalHeader()->font());
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString title = table->horizontalHeaderItem(c)->text();
+            QVERIFY2(table->columnWidth(c) >= metrics.horizontalAdvance(title) + 8,
+                     qPrintable(QStringLiteral("%1: %2").arg(title).arg(table->columnWidth(c))));
+        }
+    }
+    // The area table's three headers side by side, none scrolled away.
+    QCOMPARE(page->areaTable()->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestChannelPages::limitWritesOnTheZeroToTenVoltModule()

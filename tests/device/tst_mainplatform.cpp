@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -68,6 +69,7 @@ private slots:
     void removedPagesStayHiddenUntilWindowGoes();
     void repeatedReportChangesNothing();
     void reportTitleAndDeviceChangedTitle();
+    void reportTitleInTheLanguage();
     void radarKeepAliveFollowsTabs();
     void deviceChangedRewritesPagesAndAddress_data();
     void deviceChangedRewritesPagesAndAddress();
@@ -340,6 +342,22 @@ void TestMainPlatform::reportTitleAndDeviceChangedTitle()
 
     w->deviceChanged(QStringLiteral("3-4-Relais ä"));
     QCOMPARE(w->windowTitle(), QStringLiteral("3-4-Relais ä"));
+}
+
+// The title's captions follow the language; percent signs in the device's
+// name and firmware text stay as they are.
+void TestMainPlatform::reportTitleInTheLanguage()
+{
+    QTranslator spanish;
+    QVERIFY(spanish.load(QStringLiteral(":/myImages/language/spanish.qm")));
+    QCoreApplication::installTranslator(&spanish);
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&spanish); });
+    WindowPtr w(openWindow(424, &m_registry, QStringLiteral("1-2-Luz 100%1")));
+    w->tabWidgetChanged(QStringLiteral("V%2 4.23"), 4.23f, 0, 0);
+    const QString expected = QString::fromUtf8("1-2-Luz 100%1(Versión de firmware:V%2 4.23,Versión de software:10.93,"
+                                               "Sistema operativo:")
+                             + MachineInfo::getOsName() + QLatin1Char(')');
+    QCOMPARE(w->windowTitle(), expected);
 }
 
 void TestMainPlatform::radarKeepAliveFollowsTabs()

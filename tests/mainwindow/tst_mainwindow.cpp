@@ -32,6 +32,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -183,6 +184,7 @@ private slots:
 
     void listFromTableOrderedWithCount();
     void frameTitleColumnsAndBars();
+    void descriptionsWholeAtSmallestSize();
     void menusFromTable();
     void title_data();
     void title();
@@ -330,14 +332,10 @@ void TestMainWindow::frameTitleColumnsAndBars()
     for (int c = 0; c < t->columnCount(); ++c)
         headers << t->horizontalHeaderItem(c)->text();
     QCOMPARE(headers, (QStringList{"Status", "SubnetID", "DeviceID", "Model", "Comment", "Description"}));
-    const int widths[] = {80, 120, 120, 250, 250};
-    for (int c = 0; c < 5; ++c)
-        QCOMPARE(t->columnWidth(c), widths[c]);
     QCOMPARE(t->selectionMode(), QAbstractItemView::ExtendedSelection);
     QCOMPARE(t->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(t->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(t->contextMenuPolicy(), Qt::CustomContextMenu);
-    QVERIFY(t->horizontalHeader()->stretchLastSection());
 
     // Tool bar: search and delete selected, with their icons.
     QList<QAction *> tools = w->findChild<QToolBar *>()->actions();
@@ -360,6 +358,33 @@ void TestMainWindow::frameTitleColumnsAndBars()
     QVERIFY(w->versionText().startsWith(QStringLiteral("Version:10.93 ") + date + QStringLiteral(" \r\n")));
     QCOMPARE(w->picture()->size(), QSize(256, 256));
     QVERIFY(!w->picture()->pixmap(Qt::ReturnByValue).isNull());
+}
+
+// At the window's smallest size every header and a module's description
+// are whole.
+void TestMainWindow::descriptionsWholeAtSmallestSize()
+{
+    const QStringList descriptions{QStringLiteral("Relay module, 8 channels, 16 A"),
+                                   QStringLiteral("Dimmer module, 6 channels, 2 A"),
+                                   QStringLiteral("Zigbee Wi-Fi gateway")};
+    for (int k = 0; k < descriptions.size(); ++k)
+        putOnline(1, 3 + k, 428, QStringLiteral("VQ-R0816"), QStringLiteral("Hall lights"), descriptions.at(k));
+    auto w = makeWindow();
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(w->minimumSize());
+    QTableWidget *t = w->deviceList();
+    QTRY_COMPARE(w->size(), w->minimumSize());
+    QTest::qWait(50);
+    const QFontMetrics cells(t->font());
+    for (const QString &d : descriptions)
+        QVERIFY2(t->columnWidth(5) >= cells.horizontalAdvance(d) + 8, qPrintable(QString::number(t->columnWidth(5))));
+    const QFontMetrics headers(t->horizontalHeader()->font());
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const QString title = t->horizontalHeaderItem(c)->text();
+        QVERIFY2(t->columnWidth(c) >= headers.horizontalAdvance(title) + 8, qPrintable(title));
+    }
+    QVERIFY(t->horizontalHeader()->stretchLastSection());
+    QCOMPARE(t->horizontalScrollBar()->maximum(), 0);
 }
 
 void TestMainWindow::menusFromTable()

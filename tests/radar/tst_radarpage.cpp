@@ -22,6 +22,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPushButton>
@@ -128,6 +129,7 @@ private slots:
     void anotherDevice();
     void chartLegendsInTheLanguage_data();
     void chartLegendsInTheLanguage();
+    void gateLabelsWholeOnTheCharts();
     void screenshot();
 
 private:
@@ -757,6 +759,30 @@ void TestRadarPage::chartLegendsInTheLanguage()
     };
     QCOMPARE(legend(0), motion);
     QCOMPARE(legend(1), stationary);
+}
+
+// Each chart shows all twelve gate distances whole (no label cut to "...")
+// on a page as wide as a device window on a 1366 px screen; the unit stands
+// in the axis title.
+void TestRadarPage::gateLabelsWholeOnTheCharts()
+{
+    m_page->resize(1310, 720);
+    QTest::qWait(100);
+    const QStringList gates{"0.75", "1.5", "2.25", "3.0", "3.75", "4.5", "5.25", "6.0", "6.75", "7.5", "8.25", "9.0"};
+    for (int chart = 0; chart < 2; ++chart) {
+        QtCharts::QChartView *view = m_page->chartView(chart);
+        QVERIFY(view->width() < 700);
+        QStringList texts;
+        for (QGraphicsItem *item : view->scene()->items()) {
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item); text && text->isVisible())
+                texts << text->toPlainText();
+        }
+        for (const QString &gate : gates)
+            QVERIFY2(texts.contains(gate), qPrintable(gate + QStringLiteral(" in ") + texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.contains(QStringLiteral("Distance(m)")), qPrintable(texts.join(QLatin1Char('|'))));
+        for (const QString &t : texts)
+            QVERIFY2(!t.contains(QChar(0x2026)) && !t.endsWith(QLatin1String("...")), qPrintable(t));
+    }
 }
 
 void TestRadarPage::screenshot()

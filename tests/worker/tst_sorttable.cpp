@@ -1,11 +1,13 @@
 // The sortable table: header clicks sort numbers as numbers and texts as
 // texts, sorting ends 100 ms later, tables that do not sort say so, the
-// selected rows, arrow keys and the left-button flag.
+// selected rows, arrow keys, the left-button flag, and header texts kept
+// whole whatever width the program wrote for them.
 #include "WorkerTestSeams.h"
 
 #include "core/widgets/SortTableWidget.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,6 +57,8 @@ private slots:
     void selectedRows();
     void arrowKeysReportNextRow();
     void leftButtonFlag();
+    void headerTextsStayWhole();
+    void lastHeaderStopsStretchingWithoutRoom();
 };
 
 void TestSortTable::lookAfterConstruction()
@@ -211,6 +215,67 @@ void TestSortTable::leftButtonFlag()
     QTest::mousePress(table.viewport(), Qt::RightButton, {}, cell);
     QTest::mouseRelease(table.viewport(), Qt::RightButton, {}, cell);
     QVERIFY(!table.leftButtonPressed);
+}
+
+namespace {
+
+// The width a header text needs, measured here: the text and a margin.
+int textWidth(const QTableWidget &table, int column)
+{
+    return table.horizontalHeader()->fontMetrics().horizontalAdvance(table.horizontalHeaderItem(column)->text()) + 8;
+}
+
+} // namespace
+
+// Widths written for English texts do not clip longer (translated) ones,
+// whether set before or after the labels and through the plain table type;
+// the user may still drag a column narrower.
+void TestSortTable::headerTextsStayWhole()
+{
+    SortTableWidget table(2, 4);
+    QTableWidget *plain = &table;
+    table.setHorizontalHeaderLabels({QStringLiteral("Αρ. καναλιού"), QStringLiteral("Σχόλιο"),
+                                     QStringLiteral("Καθυστέρηση ενεργοποίησης"), QStringLiteral("Τέλος")});
+    plain->setColumnWidth(0, 40);
+    plain->setColumnWidth(1, 250);
+    table.horizontalHeader()->resizeSection(2, 120);
+    QVERIFY2(table.columnWidth(0) >= textWidth(table, 0), qPrintable(QString::number(table.columnWidth(0))));
+    QCOMPARE(table.columnWidth(1), 250);   // wide enough: as written
+    QVERIFY(table.columnWidth(2) >= textWidth(table, 2));
+
+    // A label set after the width.
+    plain->setColumnWidth(1, 80);
+    QCOMPARE(table.columnWidth(1), 80);
+    table.setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("Retardo de protección del canal")));
+    QVERIFY(table.columnWidth(1) >= textWidth(table, 1));
+
+    // The user's drag is the user's.
+    QHeaderView *header = table.horizontalHeader();
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(2, header->height() / 2));
+    header->resizeSection(2, 40);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(2, header->height() / 2));
+    QCOMPARE(table.columnWidth(2), 40);
+}
+
+// The stretched last column keeps its header text whole when the others
+// leave too little room (the table scrolls), and stretches again once the
+// table is wide enough.
+void TestSortTable::lastHeaderStopsStretchingWithoutRoom()
+{
+    SortTableWidget table(2, 3);
+    table.setHorizontalHeaderLabels({QStringLiteral("Αρ. περιοχής"), QStringLiteral("Σχόλιο"),
+                                     QStringLiteral("Πλήθος καναλιών της περιοχής")});
+    table.setColumnWidth(0, 150);
+    table.setColumnWidth(1, 250);
+    table.resize(420, 200);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTRY_VERIFY(table.columnWidth(2) >= textWidth(table, 2));
+    QVERIFY(table.horizontalScrollBar()->maximum() > 0);
+
+    table.resize(1200, 200);
+    QTRY_VERIFY(table.horizontalHeader()->stretchLastSection());
+    QTRY_COMPARE(table.horizontalHeader()->length(), table.viewport()->width());
 }
 
 QTEST_MAIN(TestSortTable)

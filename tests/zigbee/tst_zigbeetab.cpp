@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextDocumentFragment>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -82,6 +83,8 @@ private slots:
     void registryServesTheTab();
     void firstReadFastPath();
     void tableRowsAndColours();
+    void fitsADeviceWindow_data();
+    void fitsADeviceWindow();
     void pageAnnouncingMoreRecordsThanItCarries();
     void repeatedPageNeverCounts();
     void standardPath();
@@ -363,6 +366,36 @@ void TestZigbeeTab::tableRowsAndColours()
     QCOMPARE(page->radioButton(ZigbeeClassIndex::Lighting)->text(), QStringLiteral("Lighting Device"));
     page->slotsUpdateList();
     QCOMPARE(page->radioButton(ZigbeeClassIndex::Lighting)->text(), QStringLiteral("Lighting Device"));
+}
+
+void TestZigbeeTab::fitsADeviceWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("english") << "english";
+    QTest::newRow("spanish") << "spanish";
+    QTest::newRow("greek") << "greek";
+}
+
+// The page is no wider than a device window on a 1366 px screen leaves it,
+// and there every button is whole and inside the page.
+void TestZigbeeTab::fitsADeviceWindow()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/myImages/language/%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    auto uninstall = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    ZigbeeDeviceTemplate1 *page = openPage();
+    const int width = 1300;
+    QVERIFY2(page->minimumSizeHint().width() <= width, qPrintable(QString::number(page->minimumSizeHint().width())));
+    page->resize(width, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QTRY_COMPARE(page->width(), width);
+    for (QPushButton *b : {page->joinButton(), page->disbindButton(), page->readStatusButton(),
+                           page->channelLinkingButton(), page->clearNewButton(), page->clearChangingButton()}) {
+        QVERIFY2(page->rect().contains(QRect(b->mapTo(page, QPoint(0, 0)), b->size())), qPrintable(b->text()));
+        QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+    }
 }
 
 void TestZigbeeTab::pageAnnouncingMoreRecordsThanItCarries()
