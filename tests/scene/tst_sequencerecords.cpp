@@ -65,6 +65,8 @@ void TestSequenceRecords::stepTimeTenths_data()
     QTest::newRow("two fields") << "2:3" << 1230;
     QTest::newRow("not a number") << "x:5:1" << 51;
     QTest::newRow("empty") << "" << 0;
+    QTest::newRow("nine-digit minutes saturate") << "666666666:0:0" << 2147483647;
+    QTest::newRow("nine-digit fields sum") << "3579139:40:7" << 2147483647;
 }
 
 void TestSequenceRecords::stepTimeTenths()

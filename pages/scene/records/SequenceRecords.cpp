@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace SequenceRecords {
 
 namespace {
@@ -63,12 +65,14 @@ QString stepTimeText(int tenths)
 
 int stepTimeTenths(const QString &text)
 {
-    static const int weights[3] = {600, 10, 1};
+    // Up to nine digits a field: the sum is worked out wide and saturates,
+    // so a typed "999999999" reads as far over the limit, never as garbage.
+    static const qint64 weights[3] = {600, 10, 1};
     const QStringList fields = text.split(QLatin1Char(':'));
-    int total = 0;
+    qint64 total = 0;
     for (int i = 0; i < 3 && i < fields.size(); ++i)
         total += leadingNumber(fields.at(i).trimmed()) * weights[i];
-    return total;
+    return int(qMin<qint64>(total, std::numeric_limits<int>::max()));
 }
 
 QString repeatsText(int repeats)
