@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QSignalBlocker>
 #include <QStringList>
 
 MyDialog::MyDialog(QWidget *parent)
@@ -138,6 +139,26 @@ void MyDialog::comboBoxSelChange(QComboBox *picker)
     info = picker->currentText();
     parseInfoAddress(info, subnetId, deviceId);
     emit deviceChanged(info);
+}
+
+bool MyDialog::devicePicked(QComboBox *picker)
+{
+    if (sender() != picker)
+        return false;
+    if (!comboResetting) {
+        comboBoxSelChange(picker);
+        refresh();
+    }
+    return true;
+}
+
+bool MyDialog::keepWhileRunning(QComboBox *selector, int shown)
+{
+    if (!threadRunning())
+        return false;
+    const QSignalBlocker block(selector);
+    selector->setCurrentIndex(shown);
+    return true;
 }
 
 void MyDialog::slotsMessage(QString msg, InfoAudioType type)

@@ -50,6 +50,15 @@ public:
     // is stopped first (the page's handler then refreshes).
     void comboBoxSelChange(QComboBox *picker);
 
+    // The head of a page's selector handler: true when the change came from
+    // the page's device picker, which then switches the page to the device
+    // picked and refreshes it (nothing while resetCmbContent refills it).
+    bool devicePicked(QComboBox *picker);
+    // A selector changed while this page's task runs goes back to `shown`,
+    // the choice the running task works for (without signals), and this is
+    // true; false when no task runs.
+    bool keepWhileRunning(QComboBox *selector, int shown);
+
 signals:
     void signalsMessage(QString msg, InfoAudioType type = InfoAudioError);
     void signalsCloseDlg();

@@ -1,6 +1,5 @@
 #include "SceneTemplate0.h"
 
-#include "AreaSelector.h"
 #include "RemarkCommentDlg.h"
 #include "SceneResumeDlg.h"
 #include "SceneSetupDlg.h"
@@ -17,19 +16,14 @@
 #include "core/widgets/ThreadTableWidget.h"
 #include "database/QueryHelpers.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-const QString kSubnet = QStringLiteral("device/subnet");
-const QString kDevice = QStringLiteral("device/device");
-const QString kType = QStringLiteral("device/type");
 const QString kArea = QStringLiteral("area/number");
 const QString kFrom = QStringLiteral("range/from");
 const QString kTo = QStringLiteral("range/to");
@@ -42,59 +36,18 @@ SceneTemplate0::SceneTemplate0(QWidget *parent)
 }
 
 SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, QWidget *parent)
-    : MyDialog(parent)
+    : AreaTabBase(className, parent)
 {
-    setObjectName(QLatin1String(className));
-    resize(400, 300);
-    setWindowTitle(tr("Dialog"));
-
-    const QPalette valuePalette = changeTextColor(palette().color(QPalette::Base), 0);
-    auto valueLabel = [&](const char *name, const QString &text) {
-        auto *label = new ThreadLabel(text, this);
-        label->setObjectName(QLatin1String(name));
-        label->QLabel::setPalette(valuePalette);
-        return label;
-    };
-    auto button = [&](const QString &text, const char *name) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    auto table = [&](const char *name, const QStringList &headers) {
-        auto *t = new ThreadTableWidget(this);
-        t->setObjectName(QLatin1String(name));
-        t->setColumnCount(3);
-        t->setHorizontalHeaderLabels(headers);
-        t->setColumnWidth(0, 150);
-        t->setColumnWidth(1, 250);
-        t->setDynamicSort(false);
-        return t;
-    };
+    const QList<int> widths{150, 250};
 
     // Left column: device, range, scenes.
-    m_picker = new ThreadComboBox(this);
-    m_picker->setObjectName(QStringLiteral("comboBoxDevice"));
-    m_picker->setEditable(false);
-    m_picker->setMinimumWidth(200);
-    m_help = new ThreadLabel(this);
-    m_help->setObjectName(QStringLiteral("labelHelp"));
-    m_help->setFixedSize(24, 24);
-    m_help->setScaledContents(true);
-    m_help->QLabel::setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
-    m_help->installEventFilter(this);
-    auto *selectBox = new QGroupBox(tr("Select Devices"), this);
-    auto *selectGrid = new QGridLayout(selectBox);
-    selectGrid->addWidget(new QLabel(tr("Device:"), this), 0, 0);
-    selectGrid->addWidget(m_picker, 0, 1);
-    selectGrid->addWidget(m_help, 0, 2);
-    selectGrid->setColumnStretch(3, 1);
-    selectGrid->setRowStretch(1, 1);
+    QGroupBox *selectBox = deviceGroup(true);
 
     m_from = new QLineEdit(QStringLiteral("1"), this);
     m_from->setObjectName(QStringLiteral("lineEditFrom"));
     m_to = new QLineEdit(QStringLiteral("3"), this);
     m_to->setObjectName(QStringLiteral("lineEditTo"));
-    m_confirm = button(tr("Confirm"), "pushButtonConfirm");
+    m_confirm = pushButton(tr("Confirm"), "pushButtonConfirm");
     auto *rangeGrid = new QGridLayout;
     rangeGrid->addWidget(new QLabel(tr("Input Scene NO From:"), this), 0, 0);
     rangeGrid->addWidget(m_from, 0, 1);
@@ -103,7 +56,7 @@ SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, Q
     rangeGrid->addWidget(m_confirm, 0, 4);
     rangeGrid->setRowStretch(1, 1);
 
-    m_sceneTable = table("tableWidgetScene", {tr("Scene NO."), tr("Comment"), tr("Running Time(mm:ss)")});
+    m_sceneTable = table("tableWidgetScene", {tr("Scene NO."), tr("Comment"), tr("Running Time(mm:ss)")}, widths);
     auto *sceneBox = new QGroupBox(tr("Scene"), this);
     (new QVBoxLayout(sceneBox))->addWidget(m_sceneTable);
 
@@ -115,16 +68,7 @@ SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, Q
     left->setRowStretch(2, 1);
 
     // Middle column: area, current channel, channels.
-    m_area = new ThreadComboBox(this);
-    m_area->setObjectName(QStringLiteral("comboBoxArea"));
-    m_area->setEditable(false);
-    m_area->setMinimumWidth(200);
-    auto *areaBox = new QGroupBox(tr("Select Area"), this);
-    auto *areaGrid = new QGridLayout(areaBox);
-    areaGrid->addWidget(new QLabel(tr("Area:"), this), 0, 0);
-    areaGrid->addWidget(m_area, 0, 1);
-    areaGrid->setColumnStretch(2, 1);
-    areaGrid->setRowStretch(1, 1);
+    QGroupBox *areaBox = areaGroup(true);
 
     m_currentChannel = valueLabel("labelCurrentChannel", QString());
     auto *channelGrid = new QGridLayout;
@@ -133,7 +77,7 @@ SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, Q
     channelGrid->setColumnStretch(2, 1);
     channelGrid->setRowStretch(1, 1);
 
-    m_channelTable = table("tableWidgetChannel", {tr("Channel NO."), tr("Comment"), tr(levelHeader)});
+    m_channelTable = table("tableWidgetChannel", {tr("Channel NO."), tr("Comment"), tr(levelHeader)}, widths);
     auto *channelBox = new QGroupBox(tr("Channels Of Current Scene"), this);
     (new QVBoxLayout(channelBox))->addWidget(m_channelTable);
 
@@ -146,7 +90,7 @@ SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, Q
 
     // Right column: resume, scene information, the dialogs.
     m_totalAreas = valueLabel("labelTotalAreas", QString());
-    m_resume = button(tr("Scene Resume"), "pushButtonSceneResume");
+    m_resume = pushButton(tr("Scene Resume"), "pushButtonSceneResume");
     auto *resumeBox = new QGroupBox(tr("Scene Resume"), this);
     auto *resumeGrid = new QGridLayout(resumeBox);
     resumeGrid->addWidget(new QLabel(tr("Total Areas:"), this), 0, 0);
@@ -167,8 +111,8 @@ SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, Q
     infoGrid->addWidget(m_endScene, 2, 1);
     infoGrid->setRowStretch(3, 1);
 
-    m_comment = button(tr("Comment"), "pushButtonComment");
-    m_setup = button(tr("Scene Setup..."), "pushButtonSceneSetup");
+    m_comment = pushButton(tr("Comment"), "pushButtonComment");
+    m_setup = pushButton(tr("Scene Setup..."), "pushButtonSceneSetup");
     auto *modifyBox = new QGroupBox(tr("Scene Modification"), this);
     auto *modifyLayout = new QVBoxLayout(modifyBox);
     modifyLayout->addWidget(m_comment);
@@ -181,14 +125,8 @@ SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, Q
     right->addWidget(modifyBox, 2, 0);
     right->setRowStretch(3, 1);
 
-    auto *columns = new QHBoxLayout(this);
-    columns->setSpacing(20);
-    columns->addLayout(left, 4);
-    columns->addLayout(middle, 4);
-    columns->addLayout(right, 1);
+    columns(left, middle, right);
 
-    connect(m_picker, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SceneTemplate0::comboBoxChange);
-    connect(m_area, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SceneTemplate0::comboBoxChange);
     for (QLineEdit *field : {m_from, m_to}) {
         connect(field, &QLineEdit::textChanged, this, &SceneTemplate0::textChanged);
         connect(field, &QLineEdit::editingFinished, this, &SceneTemplate0::editingFinished);
@@ -203,7 +141,6 @@ SceneTemplate0::SceneTemplate0(const char *className, const char *levelHeader, Q
     connect(m_resume, &QPushButton::clicked, this, &SceneTemplate0::pushButtonSceneResume_clicked);
     connect(m_comment, &QPushButton::clicked, this, &SceneTemplate0::pushButtonComment_clicked);
     connect(m_setup, &QPushButton::clicked, this, &SceneTemplate0::pushButtonSceneSetup_clicked);
-    connect(this, &MyDialog::dlgChanged, this, &SceneTemplate0::setDlgChanged);
 }
 
 SceneTemplate0::~SceneTemplate0()
@@ -212,7 +149,6 @@ SceneTemplate0::~SceneTemplate0()
     threadStop();
 }
 
-QString SceneTemplate0::totalAreasText() const { return m_totalAreas->text(); }
 QString SceneTemplate0::currentSceneText() const { return m_currentScene->text(); }
 QString SceneTemplate0::currentChannelText() const { return m_currentChannel->text(); }
 QString SceneTemplate0::startSceneText() const { return m_startScene->text(); }
@@ -280,59 +216,28 @@ void SceneTemplate0::scenesListed(int, const QList<QPair<int, QString>> &)
 
 void SceneTemplate0::resetDlgCtrl()
 {
-    m_sysConfig.clear();
-    m_totalAreas->setText(QStringLiteral("0"));
+    resetAreas();
     m_currentScene->setText(QStringLiteral("0"));
     m_currentChannel->setText(QString());
-    m_area->clear();
     m_sceneTable->setRowCount(0);
     m_channelTable->setRowCount(0);
 }
 
 void SceneTemplate0::startRead(int task, bool tablesUsable)
 {
-    m_keepTablesEnabled = tablesUsable;
-    TaskInput input;
-    input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kType, deviceType);
-    input.set(kArea, m_area->currentIndex() + 1).text(kFrom, m_from).text(kTo, m_to);
+    keepTablesEnabled(tablesUsable);
+    TaskInput input = deviceInput();
+    input.set(kArea, areaNumber()).text(kFrom, m_from).text(kTo, m_to);
     input.set(kScene, m_currentScene->text().toInt());
     addReadInput(input);
     startTask(task, input);
 }
 
-void SceneTemplate0::updateDevlist()
+void SceneTemplate0::areaChanged()
 {
-    resetCmbContent(m_picker);
-}
-
-void SceneTemplate0::disableDlgCtrl(bool disable, bool tables)
-{
-    MyDialog::disableDlgCtrl(disable, tables);
-}
-
-void SceneTemplate0::disableDlgCtrl(bool disable)
-{
-    disableDlgCtrl(disable, !(disable && m_keepTablesEnabled));
-}
-
-void SceneTemplate0::comboBoxChange(int index)
-{
-    if (index < 0)
-        return;
-    if (sender() == m_picker) {
-        if (comboResetting)
-            return;
-        comboBoxSelChange(m_picker);
-        refresh();
-    } else if (sender() == m_area && !threadRunning()) {
-        m_sceneTable->setRowCount(0);
-        m_channelTable->setRowCount(0);
-        startRead(TaskReadScenes, false);
-    }
-}
-
-void SceneTemplate0::setDlgChanged()
-{
+    m_sceneTable->setRowCount(0);
+    m_channelTable->setRowCount(0);
+    startRead(TaskReadScenes, false);
 }
 
 void SceneTemplate0::textChanged(const QString &text)
@@ -397,17 +302,6 @@ void SceneTemplate0::channelTableWidgetItemDoubleClicked(QTableWidgetItem *item)
         pushButtonSceneSetup_clicked();
 }
 
-void SceneTemplate0::showNotRead()
-{
-    emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoAudioError);
-}
-
-void SceneTemplate0::handOver(MyDialog &dialog) const
-{
-    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog.firmwareVersion = firmwareVersion;
-}
-
 void SceneTemplate0::pushButtonSceneResume_clicked()
 {
     if (m_area->count() == 0) {
@@ -415,7 +309,7 @@ void SceneTemplate0::pushButtonSceneResume_clicked()
         return;
     }
     SceneResumeDlg dialog(this);
-    handOver(dialog);
+    handOverDevice(dialog);
     dialog.totalArea = m_totalAreas->text();
     dialog.largestSceneNo = m_maxSceneNo;
     dialog.initDlgCtrl();
@@ -430,10 +324,10 @@ void SceneTemplate0::pushButtonComment_clicked()
         return;
     }
     SceneCommentDlg dialog(this);
-    handOver(dialog);
+    handOverDevice(dialog);
     dialog.ownerTable = m_sceneTable;
-    dialog.currentArea = m_area->currentText();
-    dialog.areaNo = m_area->currentIndex() + 1;
+    dialog.currentArea = areaText();
+    dialog.areaNo = areaNumber();
     dialog.initDlgCtrl();
     Prompts::exec(&dialog);
 }
@@ -452,11 +346,11 @@ void SceneTemplate0::pushButtonSceneSetup_clicked()
 
 void SceneTemplate0::prepareSetup(SceneSetupDlg &dialog) const
 {
-    handOver(dialog);
+    handOverDevice(dialog);
     dialog.ownerSceneTable = m_sceneTable;
     dialog.ownerChannelTable = m_channelTable;
-    dialog.currentArea = m_area->currentText();
-    dialog.areaNo = m_area->currentIndex() + 1;
+    dialog.currentArea = areaText();
+    dialog.areaNo = areaNumber();
     dialog.sceneRow = m_curSceneRow;
     dialog.channelRow = m_curChannelRow;
 }
@@ -469,27 +363,11 @@ void SceneTemplate0::runSetupDialog()
     Prompts::exec(&dialog);
 }
 
-bool SceneTemplate0::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_help && event->type() == QEvent::MouseButtonPress)
-        Prompts::information(this, info, helpText(), QMessageBox::Ok);
-    return MyDialog::eventFilter(watched, event);
-}
-
 // --------------------------------------------------------------- worker
-
-void SceneTemplate0::say(const QString &text)
-{
-    emit signalsMessage(text, InfoAudioError);
-}
-
-int SceneTemplate0::taskSubnet() const { return taskInput().number(kSubnet); }
-int SceneTemplate0::taskDevice() const { return taskInput().number(kDevice); }
-int SceneTemplate0::taskDeviceType() const { return taskInput().number(kType); }
 
 bool SceneTemplate0::readScene(int area, int scene, QByteArray &reply) const
 {
-    const auto data = ModuleRequest::send(taskInput().number(kSubnet), taskInput().number(kDevice),
+    const auto data = ModuleRequest::send(taskSubnet(), taskDevice(),
                                           SceneRecords::SceneRead,
                                           SceneRecords::areaAndNumber(area, scene), 2);
     if (!data)
@@ -501,33 +379,15 @@ bool SceneTemplate0::readScene(int area, int scene, QByteArray &reply) const
 void SceneTemplate0::threadWork()
 {
     const TaskInput &in = taskInput();
-    const int subnet = in.number(kSubnet);
-    const int device = in.number(kDevice);
     int area = in.number(kArea);
     switch (taskCode) {
-    case TaskReadAll: {
-        QStringList config;
-        int listed = 0;
-        QString failure;
-        const auto listedArea = [this](int number, const QString &remark) { areaListed(number, remark); };
-        const bool read = AreaSelector::readModule(
-            this, subnet, device, in.number(kType),
-            {tr("Get Firmware Version (Time Out)!"), tr("Get System Configuration (Time Out)!")}, m_area, config,
-            listed, failure, listedArea);
-        m_sysConfig = config;
-        if (!read) {
-            say(failure);
+    case TaskReadAll:
+        if (!readAreaList(area, [this](int number, const QString &remark) { areaListed(number, remark); }))
             return;
-        }
-        m_totalAreas->setText(QString::number(listed));
-        area = listed > 0 ? 1 : 0;
         Q_FALLTHROUGH();
-    }
     case TaskReadScenes: {
-        if (!AreaSelector::isSubArea(m_sysConfig)) {
-            say(tr("There is no channels existing in the current area."));
+        if (!areasHaveChannels())
             return;
-        }
         int scene = 0;
         if (refreshSceneList(area, scene))
             refreshChannelList(area, scene);
@@ -562,7 +422,7 @@ bool SceneTemplate0::refreshSceneList(int area, int &currentScene)
     QStringList numbers;
     QList<QPair<int, QString>> listed;
     for (int scene = from; scene <= to && !stopRequested(); ++scene) {
-        const auto remarkReply = ModuleRequest::send(in.number(kSubnet), in.number(kDevice),
+        const auto remarkReply = ModuleRequest::send(taskSubnet(), taskDevice(),
                                                      SceneRecords::SceneRemarkRead,
                                                      SceneRecords::areaAndNumber(area, scene), 2);
         QByteArray sceneReply;
@@ -600,7 +460,7 @@ bool SceneTemplate0::refreshChannelList(int area, int scene)
         return false;
     }
     const QList<int> levels = SceneRecords::sceneFromReply(reply).levels;
-    const ModuleAreaReader reader(taskInput().number(kSubnet), taskInput().number(kDevice));
+    const ModuleAreaReader reader(taskSubnet(), taskDevice());
     QList<QStringList> rows;
     for (int channel = 1; channel < m_sysConfig.size() && !stopRequested(); ++channel) {
         if (m_sysConfig.at(channel).toInt() != area)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/tasks/MyDialog.h"
-
-#include <QStringList>
+#include "AreaTabBase.h"
 
 #include <atomic>
 
@@ -24,7 +22,7 @@ class ThreadTableWidget;
 // Tasks: 1 reads the firmware, the system configuration, the areas and then
 // as task 2; 2 the scenes of the picked area and the channels of the current
 // scene; 3 the channels of another scene.
-class SceneTemplate0 : public MyDialog
+class SceneTemplate0 : public AreaTabBase
 {
     Q_OBJECT
 public:
@@ -35,26 +33,16 @@ public:
 
     void threadWork() override;
     void refresh() override;
-    void updateDevlist() override;
-    void disableDlgCtrl(bool disable, bool tables) override;
-    void disableDlgCtrl(bool disable) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QString helpText() const;
-    int maxSceneNo() const { return m_maxSceneNo; }
+    QString helpText() const override;
     int curSceneRow() const { return m_curSceneRow; }
     int curChannelRow() const { return m_curChannelRow; }
-    const QStringList &sysConfig() const { return m_sysConfig; }
 
     // Widgets the tests drive.
-    ThreadComboBox *areaSelector() const { return m_area; }
-    ThreadComboBox *devicePicker() const { return m_picker; }
     ThreadTableWidget *sceneTable() const { return m_sceneTable; }
     ThreadTableWidget *channelTable() const { return m_channelTable; }
     QLineEdit *fromField() const { return m_from; }
     QLineEdit *toField() const { return m_to; }
-    ThreadLabel *helpIcon() const { return m_help; }
-    QString totalAreasText() const;
     QString currentSceneText() const;
     QString currentChannelText() const;
     QString startSceneText() const;
@@ -65,8 +53,6 @@ public:
     QPushButton *setupButton() const { return m_setup; }
 
 public slots:
-    void comboBoxChange(int index);
-    void setDlgChanged();
     void textChanged(const QString &text);
     void editingFinished();
     void sceneTableWidgetItemClicked(QTableWidgetItem *item);
@@ -80,6 +66,8 @@ public slots:
 
 protected:
     SceneTemplate0(const char *className, const char *levelHeader, QWidget *parent);
+
+    void areaChanged() override;
 
     // GUI, in refresh after the controls were reset: the largest scene
     // number of the device (from its channel count, as relay modules have).
@@ -96,29 +84,17 @@ protected:
     virtual void runSetupDialog();
     void prepareSetup(SceneSetupDlg &dialog) const;
 
-    void say(const QString &text);
-    // Worker: the device of the running task.
-    int taskSubnet() const;
-    int taskDevice() const;
-    int taskDeviceType() const;
-
 private:
     void resetDlgCtrl();
     void startRead(int task, bool tablesUsable);
-    void handOver(MyDialog &dialog) const;
-    void showNotRead();
 
     // Worker.
     bool refreshSceneList(int area, int &currentScene);
     bool refreshChannelList(int area, int scene);
     bool readScene(int area, int scene, QByteArray &reply) const;
 
-    ThreadComboBox *m_picker = nullptr;
-    ThreadLabel *m_help = nullptr;
     QLineEdit *m_from = nullptr;
     QLineEdit *m_to = nullptr;
-    ThreadComboBox *m_area = nullptr;
-    ThreadLabel *m_totalAreas = nullptr;
     ThreadLabel *m_currentChannel = nullptr;
     ThreadLabel *m_currentScene = nullptr;
     ThreadLabel *m_startScene = nullptr;
@@ -130,10 +106,7 @@ private:
     QPushButton *m_comment = nullptr;
     QPushButton *m_setup = nullptr;
 
-    QStringList m_sysConfig;
     std::atomic<int> m_curSceneRow{-1};
     std::atomic<int> m_curChannelRow{-1};
-    int m_maxSceneNo = 0;
-    bool m_keepTablesEnabled = false;
     bool m_settingLowest = false;
 };

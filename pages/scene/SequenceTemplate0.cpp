@@ -1,6 +1,5 @@
 #include "SequenceTemplate0.h"
 
-#include "AreaSelector.h"
 #include "RemarkCommentDlg.h"
 #include "SequenceModes.h"
 #include "SequenceSetupDlg.h"
@@ -20,7 +19,6 @@
 #include "core/widgets/ThreadLabel.h"
 #include "core/widgets/ThreadTableWidget.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,9 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kSubnet = QStringLiteral("device/subnet");
-const QString kDevice = QStringLiteral("device/device");
-const QString kType = QStringLiteral("device/type");
 const QString kArea = QStringLiteral("area/number");
 const QString kMaxScene = QStringLiteral("scene/max");
 const QString kSequence = QStringLiteral("sequence/number");
@@ -72,12 +67,9 @@ SequenceTemplate0::SequenceTemplate0(QWidget *parent)
 
 SequenceTemplate0::SequenceTemplate0(const char *className, std::unique_ptr<SequenceSource> source,
                                      QWidget *parent)
-    : MyDialog(parent)
+    : AreaTabBase(className, parent)
     , m_source(std::move(source))
 {
-    setObjectName(QString::fromLatin1(className));
-    resize(400, 300);
-    setWindowTitle(tr("Dialog"));
     build();
 }
 
@@ -89,28 +81,6 @@ SequenceTemplate0::~SequenceTemplate0()
 
 void SequenceTemplate0::build()
 {
-    const QPalette valuePalette = changeTextColor(palette().color(QPalette::Base), 0);
-    auto valueLabel = [&](const char *name, const QString &text) {
-        auto *label = new ThreadLabel(text, this);
-        label->setObjectName(QLatin1String(name));
-        label->QLabel::setPalette(valuePalette);
-        return label;
-    };
-    auto button = [&](const QString &text, const char *name) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    auto table = [&](const char *name, const QStringList &headers, const QList<int> &widths) {
-        auto *t = new ThreadTableWidget(this);
-        t->setObjectName(QLatin1String(name));
-        t->setColumnCount(headers.size());
-        t->setHorizontalHeaderLabels(headers);
-        for (int c = 0; c < widths.size(); ++c)
-            t->setColumnWidth(c, widths.at(c));
-        t->setDynamicSort(false);
-        return t;
-    };
     auto captionRow = [&](const QList<QPair<QString, ThreadLabel *>> &pairs) {
         auto *grid = new QGridLayout;
         int column = 0;
@@ -124,22 +94,7 @@ void SequenceTemplate0::build()
     };
 
     // Left column: device, current sequence and mode, sequences.
-    m_picker = new ThreadComboBox(this);
-    m_picker->setObjectName(QStringLiteral("comboBoxDevice"));
-    m_picker->setEditable(false);
-    m_picker->setMinimumWidth(200);
-    m_help = new ThreadLabel(this);
-    m_help->setObjectName(QStringLiteral("labelHelp"));
-    m_help->setFixedSize(24, 24);
-    m_help->setScaledContents(true);
-    m_help->QLabel::setPixmap(QPixmap(QStringLiteral(":/myImages/png/help.png")));
-    m_help->installEventFilter(this);
-    auto *selectBox = new QGroupBox(tr("Select Devices"), this);
-    auto *selectGrid = new QGridLayout(selectBox);
-    selectGrid->addWidget(new QLabel(tr("Device:"), this), 0, 0);
-    selectGrid->addWidget(m_picker, 0, 1);
-    selectGrid->addWidget(m_help, 0, 2);
-    selectGrid->setColumnStretch(3, 1);
+    QGroupBox *selectBox = deviceGroup(false);
 
     m_currentSequence = valueLabel("labelCurrentSequence", QString());
     m_mode = valueLabel("labelMode", QString());
@@ -157,15 +112,7 @@ void SequenceTemplate0::build()
     left->setRowStretch(2, 1);
 
     // Middle column: area, current step, steps.
-    m_area = new ThreadComboBox(this);
-    m_area->setObjectName(QStringLiteral("comboBoxArea"));
-    m_area->setEditable(false);
-    m_area->setMinimumWidth(200);
-    auto *areaBox = new QGroupBox(tr("Select Area"), this);
-    auto *areaGrid = new QGridLayout(areaBox);
-    areaGrid->addWidget(new QLabel(tr("Area:"), this), 0, 0);
-    areaGrid->addWidget(m_area, 0, 1);
-    areaGrid->setColumnStretch(2, 1);
+    QGroupBox *areaBox = areaGroup(false);
 
     m_currentStep = valueLabel("labelCurrentStep", QString());
     m_stepTable = table("tableWidgetStep", {tr("Step NO."), tr("Scene NO."), tr("Step Time(mm:ss:ms)")}, {150, 150});
@@ -181,7 +128,7 @@ void SequenceTemplate0::build()
 
     // Right column: run, counts, the dialogs.
     m_totalAreas = valueLabel("labelTotalAreas", QStringLiteral("0"));
-    m_run = button(tr("Run Now"), "pushButtonSequenceRun");
+    m_run = pushButton(tr("Run Now"), "pushButtonSequenceRun");
     auto *runBox = new QGroupBox(tr("Run Sequence"), this);
     auto *runGrid = new QGridLayout(runBox);
     runGrid->addWidget(new QLabel(tr("Total Areas:"), this), 0, 0);
@@ -197,14 +144,14 @@ void SequenceTemplate0::build()
     countGrid->addWidget(new QLabel(tr("QTY Of Steps:"), this), 1, 0);
     countGrid->addWidget(m_stepCount, 1, 1);
 
-    m_comment = button(tr("Comment"), "pushButtonComment");
-    m_sequence = button(tr("Sequence..."), "pushButtonSequence");
+    m_comment = pushButton(tr("Comment"), "pushButtonComment");
+    m_sequence = pushButton(tr("Sequence..."), "pushButtonSequence");
     auto *modifyBox = new QGroupBox(tr("Sequence Modification"), this);
     m_modifyLayout = new QVBoxLayout(modifyBox);
     m_modifyLayout->addWidget(m_comment);
     m_modifyLayout->addWidget(m_sequence);
 
-    m_step = button(tr("Step..."), "pushButtonStep");
+    m_step = pushButton(tr("Step..."), "pushButtonStep");
     auto *stepModifyBox = new QGroupBox(tr("Step Modification"), this);
     (new QVBoxLayout(stepModifyBox))->addWidget(m_step);
 
@@ -216,20 +163,14 @@ void SequenceTemplate0::build()
     right->addWidget(stepModifyBox, 3, 0);
     right->setRowStretch(4, 1);
 
-    auto *columns = new QHBoxLayout(this);
-    columns->setSpacing(20);
-    columns->addLayout(left, 4);
-    columns->addLayout(middle, 4);
-    columns->addLayout(right, 1);
+    QHBoxLayout *row = columns(left, middle, right);
     for (QLayout *layout : findChildren<QLayout *>())
         layout->setSizeConstraint(QLayout::SetNoConstraint);
     for (QLayout *layout : {static_cast<QLayout *>(left), static_cast<QLayout *>(middle),
                             static_cast<QLayout *>(right)})
         layout->setSizeConstraint(QLayout::SetNoConstraint);
-    columns->setSizeConstraint(QLayout::SetNoConstraint);
+    row->setSizeConstraint(QLayout::SetNoConstraint);
 
-    connect(m_picker, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SequenceTemplate0::comboBoxChange);
-    connect(m_area, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &SequenceTemplate0::comboBoxChange);
     connect(m_sequenceTable, &QTableWidget::itemClicked, this, &SequenceTemplate0::sequenceTableWidgetItemClicked);
     connect(m_sequenceTable, &QTableWidget::itemDoubleClicked, this,
             &SequenceTemplate0::sequenceTableWidgetItemDoubleClicked);
@@ -240,7 +181,6 @@ void SequenceTemplate0::build()
     connect(m_comment, &QPushButton::clicked, this, &SequenceTemplate0::pushButtonComment_clicked);
     connect(m_sequence, &QPushButton::clicked, this, &SequenceTemplate0::pushButtonSequence_clicked);
     connect(m_step, &QPushButton::clicked, this, &SequenceTemplate0::pushButtonStep_clicked);
-    connect(this, &MyDialog::dlgChanged, this, &SequenceTemplate0::setDlgChanged);
 }
 
 QPushButton *SequenceTemplate0::addModificationButton(const QString &text, const char *objectName)
@@ -254,7 +194,6 @@ QPushButton *SequenceTemplate0::addModificationButton(const QString &text, const
 QString SequenceTemplate0::currentSequenceText() const { return m_currentSequence->text(); }
 QString SequenceTemplate0::modeText() const { return m_mode->text(); }
 QString SequenceTemplate0::currentStepText() const { return m_currentStep->text(); }
-QString SequenceTemplate0::totalAreasText() const { return m_totalAreas->text(); }
 QString SequenceTemplate0::sequenceCountText() const { return m_sequenceCount->text(); }
 QString SequenceTemplate0::stepCountText() const { return m_stepCount->text(); }
 
@@ -298,23 +237,20 @@ void SequenceTemplate0::refresh()
 
 void SequenceTemplate0::resetDlgCtrl()
 {
-    m_sysConfig.clear();
+    resetAreas();
     m_currentSequence->setText(QString());
     m_mode->setText(QString());
     m_currentStep->setText(QString());
-    m_totalAreas->setText(QStringLiteral("0"));
     m_sequenceCount->setText(QStringLiteral("0"));
     m_stepCount->setText(QStringLiteral("0"));
-    m_area->clear();
     m_sequenceTable->setRowCount(0);
     m_stepTable->setRowCount(0);
 }
 
 void SequenceTemplate0::startRead(int task)
 {
-    m_keepTablesEnabled = task == TaskReadSteps;
-    TaskInput input;
-    input.set(kSubnet, subnetId).set(kDevice, deviceId).set(kType, deviceType);
+    keepTablesEnabled(task == TaskReadSteps);
+    TaskInput input = deviceInput();
     input.set(kArea, areaNumber()).set(kMaxScene, m_maxSceneNo);
     const int row = m_currentSequenceRow;
     if (row >= 0 && row < m_sequenceTable->rowCount()) {
@@ -324,33 +260,9 @@ void SequenceTemplate0::startRead(int task)
     startTask(task, input);
 }
 
-void SequenceTemplate0::updateDevlist()
+void SequenceTemplate0::areaChanged()
 {
-    resetCmbContent(m_picker);
-}
-
-void SequenceTemplate0::disableDlgCtrl(bool disable, bool tables)
-{
-    MyDialog::disableDlgCtrl(disable, tables);
-}
-
-void SequenceTemplate0::disableDlgCtrl(bool disable)
-{
-    disableDlgCtrl(disable, !(disable && m_keepTablesEnabled));
-}
-
-void SequenceTemplate0::comboBoxChange(int index)
-{
-    if (index < 0)
-        return;
-    if (sender() == m_picker) {
-        if (comboResetting)
-            return;
-        comboBoxSelChange(m_picker);
-        refresh();
-    } else if (sender() == m_area && !threadRunning()) {
-        rereadArea();
-    }
+    rereadArea();
 }
 
 void SequenceTemplate0::rereadArea()
@@ -364,10 +276,6 @@ void SequenceTemplate0::rereadArea()
     m_mode->setText(QString());
     m_currentStep->setText(QString());
     startRead(TaskReadArea);
-}
-
-void SequenceTemplate0::setDlgChanged()
-{
 }
 
 QString SequenceTemplate0::cellText(const ThreadTableWidget *table, int row, int column) const
@@ -417,27 +325,12 @@ void SequenceTemplate0::stepTableWidgetItemDoubleClicked(QTableWidgetItem *item)
         pushButtonStep_clicked();
 }
 
-void SequenceTemplate0::showNotRead()
-{
-    emit signalsMessage(tr("Data have not been read yet,it can not be modified,Please read again!"), InfoAudioError);
-}
-
 bool SequenceTemplate0::areaListed()
 {
     if (m_area->count() > 0)
         return true;
     showNotRead();
     return false;
-}
-
-QString SequenceTemplate0::areaText() const
-{
-    return m_area->currentText();
-}
-
-int SequenceTemplate0::areaNumber() const
-{
-    return m_area->currentIndex() + 1;
 }
 
 bool SequenceTemplate0::sequenceSelected() const
@@ -455,8 +348,7 @@ bool SequenceTemplate0::stepSelected() const
 template<typename Dialog>
 void SequenceTemplate0::handOver(Dialog &dialog, ThreadTableWidget *owner) const
 {
-    dialog.setDeviceInfo(subnetId, deviceId, deviceType, info, model, desc);
-    dialog.firmwareVersion = firmwareVersion;
+    handOverDevice(dialog);
     dialog.ownerTable = owner;
     dialog.currentArea = areaText();
     dialog.areaNo = areaNumber();
@@ -529,49 +421,20 @@ void SequenceTemplate0::pushButtonStep_clicked()
     runModal(dialog);
 }
 
-bool SequenceTemplate0::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_help && event->type() == QEvent::MouseButtonPress)
-        Prompts::information(this, info, helpText(), QMessageBox::Ok);
-    return MyDialog::eventFilter(watched, event);
-}
-
 // --------------------------------------------------------------- worker
-
-void SequenceTemplate0::say(const QString &text)
-{
-    emit signalsMessage(text, InfoAudioError);
-}
 
 void SequenceTemplate0::threadWork()
 {
     const TaskInput &in = taskInput();
-    const int subnet = in.number(kSubnet);
-    const int device = in.number(kDevice);
     int area = in.number(kArea);
     switch (taskCode) {
-    case TaskReadAll: {
-        QStringList config;
-        int listed = 0;
-        QString failure;
-        const bool read = AreaSelector::readModule(
-            this, subnet, device, in.number(kType),
-            {tr("Get Firmware Version (Time Out)!"), tr("Get System Configuration (Time Out)!")}, m_area, config,
-            listed, failure);
-        m_sysConfig = config;
-        if (!read) {
-            say(failure);
+    case TaskReadAll:
+        if (!readAreaList(area))
             return;
-        }
-        m_totalAreas->setText(QString::number(listed));
-        area = listed > 0 ? 1 : 0;
         Q_FALLTHROUGH();
-    }
     case TaskReadArea:
-        if (!AreaSelector::isSubArea(m_sysConfig)) {
-            say(tr("There is no channels existing in the current area."));
+        if (!areasHaveChannels())
             return;
-        }
         refreshSequenceList(area);
         break;
     case TaskReadSteps:
@@ -589,8 +452,7 @@ void SequenceTemplate0::threadWork()
 
 bool SequenceTemplate0::readRemark(quint16 op, int area, int number, QString &remark) const
 {
-    const TaskInput &in = taskInput();
-    const auto reply = ModuleRequest::send(in.number(kSubnet), in.number(kDevice), op,
+    const auto reply = ModuleRequest::send(taskSubnet(), taskDevice(), op,
                                            SceneRecords::areaAndNumber(area, number), 2);
     if (!reply)
         return false;
@@ -600,7 +462,6 @@ bool SequenceTemplate0::readRemark(quint16 op, int area, int number, QString &re
 
 bool SequenceTemplate0::refreshSequenceList(int area)
 {
-    const TaskInput &in = taskInput();
     m_sequenceTable->setRowCount(0);
     if (area < 1) {
         say(tr("Please select area firstly."));
@@ -608,7 +469,7 @@ bool SequenceTemplate0::refreshSequenceList(int area)
     }
     QList<int> numbers;
     QString failure;
-    if (!m_source->sequenceNumbers(in.number(kSubnet), in.number(kDevice), area, numbers, failure)) {
+    if (!m_source->sequenceNumbers(taskSubnet(), taskDevice(), area, numbers, failure)) {
         say(failure);
         return false;
     }
@@ -624,7 +485,7 @@ bool SequenceTemplate0::refreshSequenceList(int area)
             return false;
         QString remark;
         const bool remarkRead = readRemark(SceneRecords::SequenceRemarkRead, area, number, remark);
-        const auto reply = remarkRead ? ModuleRequest::send(in.number(kSubnet), in.number(kDevice),
+        const auto reply = remarkRead ? ModuleRequest::send(taskSubnet(), taskDevice(),
                                                             SequenceRecords::SequenceInfoRead,
                                                             SceneRecords::areaAndNumber(area, number), 2)
                                       : std::nullopt;
@@ -661,7 +522,7 @@ bool SequenceTemplate0::refreshStepList(int area, int sequence, int steps)
     for (int step = 1; step <= steps; ++step) {
         if (stopRequested())
             return false;
-        const auto reply = ModuleRequest::send(in.number(kSubnet), in.number(kDevice), SequenceRecords::StepRead,
+        const auto reply = ModuleRequest::send(taskSubnet(), taskDevice(), SequenceRecords::StepRead,
                                                SceneRecords::areaAndNumber(area, sequence) + char(quint8(step)), 3);
         const auto info = reply ? SequenceRecords::stepFromReply(*reply) : std::nullopt;
         const SequenceRecords::StepInfo read = info.value_or(SequenceRecords::StepInfo());
@@ -689,12 +550,11 @@ bool SequenceTemplate0::refreshStepList(int area, int sequence, int steps)
 
 void SequenceTemplate0::runSequence(int area, int sequence)
 {
-    const TaskInput &in = taskInput();
     unsigned char data[2] = {quint8(area), quint8(sequence)};
     // The module answers a run from wherever it is addressed: every check
     // but the reply's target.
-    if (!gl_socket.getCmdResult(13, SequenceRecords::SequenceRun, quint8(in.number(kSubnet)),
-                                quint8(in.number(kDevice)), data, 2, 0, BusTimeout::StandardTries, BusTimeout::Short,
+    if (!gl_socket.getCmdResult(13, SequenceRecords::SequenceRun, quint8(taskSubnet()),
+                                quint8(taskDevice()), data, 2, 0, BusTimeout::StandardTries, BusTimeout::Short,
                                 0xFFFFFFFDu))
         say(tr("Run Now (Time Out)!"));
 }

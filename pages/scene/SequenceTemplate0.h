@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/tasks/MyDialog.h"
-
-#include <QStringList>
+#include "AreaTabBase.h"
 
 #include <atomic>
 #include <memory>
@@ -30,7 +28,7 @@ class ThreadTableWidget;
 // Tasks: 1 reads the firmware, the system configuration, the areas and then
 // as task 2; 2 the sequences of the picked area and the steps of the
 // current sequence; 3 the steps of a sequence; 4 runs a sequence.
-class SequenceTemplate0 : public MyDialog
+class SequenceTemplate0 : public AreaTabBase
 {
     Q_OBJECT
 public:
@@ -43,22 +41,14 @@ public:
 
     void threadWork() override;
     void refresh() override;
-    void updateDevlist() override;
-    void disableDlgCtrl(bool disable, bool tables) override;
-    void disableDlgCtrl(bool disable) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
-    QString helpText() const;
-    int maxSceneNo() const { return m_maxSceneNo; }
+    QString helpText() const override;
     int currentSequenceRow() const { return m_currentSequenceRow; }
     int currentStepRow() const { return m_currentStepRow; }
 
     // Widgets the tests drive.
-    ThreadComboBox *areaSelector() const { return m_area; }
-    ThreadComboBox *devicePicker() const { return m_picker; }
     ThreadTableWidget *sequenceTable() const { return m_sequenceTable; }
     ThreadTableWidget *stepTable() const { return m_stepTable; }
-    ThreadLabel *helpIcon() const { return m_help; }
     QPushButton *runButton() const { return m_run; }
     QPushButton *commentButton() const { return m_comment; }
     QPushButton *sequenceButton() const { return m_sequence; }
@@ -66,13 +56,10 @@ public:
     QString currentSequenceText() const;
     QString modeText() const;
     QString currentStepText() const;
-    QString totalAreasText() const;
     QString sequenceCountText() const;
     QString stepCountText() const;
 
 public slots:
-    void comboBoxChange(int index);
-    void setDlgChanged();
     void sequenceTableWidgetItemClicked(QTableWidgetItem *item);
     void sequenceTableWidgetItemDoubleClicked(QTableWidgetItem *item);
     void stepTableWidgetItemClicked(QTableWidgetItem *item);
@@ -88,10 +75,9 @@ protected:
 
     // A button of the "Sequence Modification" group, above "Comment".
     QPushButton *addModificationButton(const QString &text, const char *objectName);
+    void areaChanged() override;
     // The areas were read; otherwise says so and is false.
     bool areaListed();
-    QString areaText() const;
-    int areaNumber() const;
     // Empties both tables and reads the area's sequences again (nothing
     // while a task runs).
     void rereadArea();
@@ -107,8 +93,6 @@ private:
     bool sequenceSelected() const;
     bool stepSelected() const;
     QString cellText(const ThreadTableWidget *table, int row, int column) const;
-    void showNotRead();
-    void say(const QString &text);
 
     // Worker.
     bool refreshSequenceList(int area);
@@ -117,13 +101,9 @@ private:
     void runSequence(int area, int sequence);
 
     std::unique_ptr<SequenceSource> m_source;
-    ThreadComboBox *m_picker = nullptr;
-    ThreadLabel *m_help = nullptr;
-    ThreadComboBox *m_area = nullptr;
     ThreadLabel *m_currentSequence = nullptr;
     ThreadLabel *m_mode = nullptr;
     ThreadLabel *m_currentStep = nullptr;
-    ThreadLabel *m_totalAreas = nullptr;
     ThreadLabel *m_sequenceCount = nullptr;
     ThreadLabel *m_stepCount = nullptr;
     ThreadTableWidget *m_sequenceTable = nullptr;
@@ -134,9 +114,6 @@ private:
     QPushButton *m_step = nullptr;
     QVBoxLayout *m_modifyLayout = nullptr;
 
-    QStringList m_sysConfig;
     std::atomic<int> m_currentSequenceRow{-1};
     std::atomic<int> m_currentStepRow{-1};
-    int m_maxSceneNo = 0;
-    bool m_keepTablesEnabled = false;
 };

@@ -20,7 +20,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 const QString kSubnet = QStringLiteral("device/subnet");
@@ -308,20 +307,12 @@ void SecurityTargetPage::commandTableWidgetItemDoubleClicked(QTableWidgetItem *i
 
 void SecurityTargetPage::comboBoxChange(int index)
 {
-    if (index < 0)
+    if (index < 0 || devicePicked(m_devicePicker))
         return;
-    if (sender() == m_devicePicker) {
-        if (comboResetting)
+    if (sender() == m_areaPicker) {
+        // The running read is for the area shown until it ends.
+        if (keepWhileRunning(m_areaPicker, m_tableArea))
             return;
-        comboBoxSelChange(m_devicePicker);
-        refresh();
-    } else if (sender() == m_areaPicker) {
-        if (threadRunning()) {
-            // The running read is for the area shown until it ends.
-            const QSignalBlocker block(m_areaPicker);
-            m_areaPicker->setCurrentIndex(m_tableArea);
-            return;
-        }
         refresh();
     }
 }
@@ -330,12 +321,9 @@ bool SecurityTargetPage::takeOwnChoice(ThreadComboBox *picker, int index, int &h
 {
     if (index < 0)
         return false;
-    if (threadRunning()) {
-        // The running read fills the controls for the choice they show.
-        const QSignalBlocker block(picker);
-        picker->setCurrentIndex(held);
+    // The running read fills the controls for the choice they show.
+    if (keepWhileRunning(picker, held))
         return false;
-    }
     held = index;
     return true;
 }

@@ -286,19 +286,11 @@ void SecurityTemplate0::setDlgChanged()
 
 void SecurityTemplate0::comboBoxChange(int index)
 {
-    if (index < 0)
+    if (index < 0 || devicePicked(m_devicePicker))
         return;
-    if (sender() == m_devicePicker) {
-        if (comboResetting)
+    if (sender() == m_keyPicker) {
+        if (keepWhileRunning(m_keyPicker, m_tableKeyIndex))
             return;
-        comboBoxSelChange(m_devicePicker);
-        refresh();
-    } else if (sender() == m_keyPicker) {
-        if (threadRunning()) {
-            const QSignalBlocker block(m_keyPicker);
-            m_keyPicker->setCurrentIndex(m_tableKeyIndex);
-            return;
-        }
         startPageTask(TaskReadCommands);
     } else if (sender() == m_securityPicker) {
         const SqlStatement sql(QStringLiteral("select subnet_id, device_id from tbl_project_security_easy_command "

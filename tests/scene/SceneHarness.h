@@ -7,6 +7,8 @@
 
 #include "database/CppSQLite3DB.h"
 
+#include <QComboBox>
+
 namespace sctest {
 
 using namespace chtest;
@@ -42,6 +44,15 @@ inline QJsonObject sceneModule()
         {"resume_modes", "0001"},
         {"resume_scenes", "0705"},
         {"writes", QJsonArray()}};
+}
+
+// The texts of a selector's items, in order.
+inline QStringList itemsOf(const QComboBox *box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
 }
 
 // The scene-number limit row of a device type.

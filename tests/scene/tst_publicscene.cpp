@@ -93,14 +93,6 @@ QStringList writesOf(const QJsonObject &memory)
         out << v.toString();
     return out;
 }
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
 } // namespace
 
 class TestPublicScene : public QObject, public PageFixture<PublicSceneTemplate0>

@@ -16,14 +16,6 @@ using namespace sctest;
 
 namespace {
 const char kNotRead[] = "Data have not been read yet,it can not be modified,Please read again!";
-
-QStringList itemsOf(const QComboBox *box)
-{
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i)
-        out << box->itemText(i);
-    return out;
-}
 } // namespace
 
 class TestSceneTab : public QObject, public PageFixture<SceneTemplate0>

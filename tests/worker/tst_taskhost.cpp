@@ -203,6 +203,7 @@ private slots:
     void fontChangeReachesTables();
     void contextMenuRefreshes();
     void pickerChangeStopsRunningTask();
+    void selectorHandlerHelpers();
     void stopRequestedByWorkerCodeRunsInGui();
 };
 
@@ -801,6 +802,55 @@ void TestTaskHost::pickerChangeStopsRunningTask()
     QVERIFY(!page.threadRunning());
     QCOMPARE(page.subnetId, 5);
     QCOMPARE(page.deviceId, 6);
+}
+
+void TestTaskHost::selectorHandlerHelpers()
+{
+    TestPage page;
+    page.subnetId = 1;
+    page.deviceId = 2;
+    QComboBox picker;
+    picker.addItems({QStringLiteral("3-44-RELAY"), QStringLiteral("3-45-RELAY")});
+    QComboBox other;
+    other.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    QList<bool> picked;
+    for (QComboBox *box : {&picker, &other})
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), &page,
+                [&](int) { picked << page.devicePicked(&picker); });
+
+    // The device picker: the page switches and refreshes.
+    picker.setCurrentIndex(1);
+    QCOMPARE(picked, QList<bool>({true}));
+    QCOMPARE(page.subnetId, 3);
+    QCOMPARE(page.deviceId, 45);
+    QCOMPARE(page.refreshes, 1);
+    // While resetCmbContent refills it: the picker's change, nothing else.
+    page.comboResetting = true;
+    picker.setCurrentIndex(0);
+    page.comboResetting = false;
+    QCOMPARE(picked, QList<bool>({true, true}));
+    QCOMPARE(page.deviceId, 45);
+    QCOMPARE(page.refreshes, 1);
+    // Another selector, or no signal at all: not the picker's.
+    other.setCurrentIndex(2);
+    QCOMPARE(picked.last(), false);
+    QVERIFY(!page.devicePicked(&picker));
+    QCOMPARE(page.refreshes, 1);
+    QCOMPARE(page.deviceId, 45);
+
+    // No task: the change stands.
+    QVERIFY(!page.keepWhileRunning(&other, 0));
+    QCOMPARE(other.currentIndex(), 2);
+    // A task runs: the selector goes back to the shown choice, silently.
+    page.probe.work = Work::WaitRelease;
+    QVERIFY(page.startTask(1));
+    QVERIFY(waitEntered(page.probe));
+    const int before = picked.size();
+    QVERIFY(page.keepWhileRunning(&other, 1));
+    QCOMPARE(other.currentIndex(), 1);
+    QCOMPARE(picked.size(), before);
+    page.probe.release.release();
+    QTRY_VERIFY(!page.threadRunning());
 }
 
 void TestTaskHost::stopRequestedByWorkerCodeRunsInGui()

@@ -191,16 +191,10 @@ void PublicSceneTemplate0::disableDlgCtrl(bool disable)
 
 void PublicSceneTemplate0::comboBoxChange(int index)
 {
-    if (index < 0)
+    if (index < 0 || devicePicked(m_picker))
         return;
-    if (sender() == m_picker) {
-        if (comboResetting)
-            return;
-        comboBoxSelChange(m_picker);
-        refresh();
-    } else if (sender() == m_sceneComboBox) {
+    if (sender() == m_sceneComboBox)
         slotsUpdateStatus();
-    }
 }
 
 void PublicSceneTemplate0::setDlgChanged()

@@ -297,14 +297,9 @@ void SequenceTemplate1::readSequence(int task)
 
 void SequenceTemplate1::comboBoxChange(int index)
 {
-    if (index < 0)
+    if (index < 0 || devicePicked(m_picker))
         return;
-    if (sender() == m_picker) {
-        if (comboResetting)
-            return;
-        comboBoxSelChange(m_picker);
-        refresh();
-    } else if (sender() == m_sequence) {
+    if (sender() == m_sequence) {
         m_stepBox->setTitle(m_sequence->currentText());
         if (threadRunning())
             m_reloadPending = true;

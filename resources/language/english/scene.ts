@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>AreaTabBase</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Firmware Version (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get System Configuration (Time Out)!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no channels existing in the current area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RemarkCommentDlg</name>
     <message>
         <source>Scene Comment</source>
@@ -224,18 +263,6 @@
 <context>
     <name>SceneTemplate0</name>
     <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -261,14 +288,6 @@
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -361,22 +380,6 @@
     </message>
     <message>
         <source>Remark: every area has scene 0, which cannot be changed and sets all channels of the area to 0%.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get Firmware Version (Time Out)!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get System Configuration (Time Out)!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no channels existing in the current area.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

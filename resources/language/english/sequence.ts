@@ -84,18 +84,6 @@
 <context>
     <name>SequenceTemplate0</name>
     <message>
-        <source>Dialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Devices</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sequence NO.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -125,14 +113,6 @@
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Area:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -261,22 +241,6 @@
     </message>
     <message>
         <source>Most sequences can only run in 1 area at the same time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get Firmware Version (Time Out)!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get System Configuration (Time Out)!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no channels existing in the current area.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>AreaTabBase</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Διάλογος</translation>
+    </message>
+    <message>
+        <source>Select Devices</source>
+        <translation>Επιλογή συσκευών</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Συσκευή:</translation>
+    </message>
+    <message>
+        <source>Select Area</source>
+        <translation>Επιλογή περιοχής</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Περιοχή:</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη και δεν μπορούν να αλλάξουν. Διαβάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>Get Firmware Version (Time Out)!</source>
+        <translation>Λήψη έκδοσης υλικολογισμικού (λήξη χρόνου)</translation>
+    </message>
+    <message>
+        <source>Get System Configuration (Time Out)!</source>
+        <translation>Λήψη διαμόρφωσης συστήματος (λήξη χρόνου)</translation>
+    </message>
+    <message>
+        <source>There is no channels existing in the current area.</source>
+        <translation>Δεν υπάρχουν κανάλια στην τρέχουσα περιοχή.</translation>
+    </message>
+</context>
+<context>
     <name>RemarkCommentDlg</name>
     <message>
         <source>Scene Comment</source>
@@ -224,18 +263,6 @@
 <context>
     <name>SceneTemplate0</name>
     <message>
-        <source>Dialog</source>
-        <translation>Διάλογος</translation>
-    </message>
-    <message>
-        <source>Select Devices</source>
-        <translation>Επιλογή συσκευών</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Συσκευή:</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation>Επιβεβαίωση</translation>
     </message>
@@ -262,14 +289,6 @@
     <message>
         <source>Scene</source>
         <translation>Σκηνή</translation>
-    </message>
-    <message>
-        <source>Select Area</source>
-        <translation>Επιλογή περιοχής</translation>
-    </message>
-    <message>
-        <source>Area:</source>
-        <translation>Περιοχή:</translation>
     </message>
     <message>
         <source>Current Channel:</source>
@@ -362,22 +381,6 @@
     <message>
         <source>Remark: every area has scene 0, which cannot be changed and sets all channels of the area to 0%.</source>
         <translation>Σημείωση: κάθε περιοχή έχει τη σκηνή 0, που δεν αλλάζει και θέτει όλα τα κανάλια της περιοχής στο 0%.</translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη και δεν μπορούν να αλλάξουν. Διαβάστε ξανά.</translation>
-    </message>
-    <message>
-        <source>Get Firmware Version (Time Out)!</source>
-        <translation>Λήψη έκδοσης υλικολογισμικού (λήξη χρόνου)</translation>
-    </message>
-    <message>
-        <source>Get System Configuration (Time Out)!</source>
-        <translation>Λήψη διαμόρφωσης συστήματος (λήξη χρόνου)</translation>
-    </message>
-    <message>
-        <source>There is no channels existing in the current area.</source>
-        <translation>Δεν υπάρχουν κανάλια στην τρέχουσα περιοχή.</translation>
     </message>
     <message>
         <source>Please select area firstly.</source>

@@ -84,18 +84,6 @@
 <context>
     <name>SequenceTemplate0</name>
     <message>
-        <source>Dialog</source>
-        <translation>Παράθυρο</translation>
-    </message>
-    <message>
-        <source>Select Devices</source>
-        <translation>Επιλογή συσκευών</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Συσκευή:</translation>
-    </message>
-    <message>
         <source>Sequence NO.</source>
         <translation>Αρ. ακολουθίας</translation>
     </message>
@@ -126,14 +114,6 @@
     <message>
         <source>Mode:</source>
         <translation>Λειτουργία:</translation>
-    </message>
-    <message>
-        <source>Select Area</source>
-        <translation>Επιλογή περιοχής</translation>
-    </message>
-    <message>
-        <source>Area:</source>
-        <translation>Περιοχή:</translation>
     </message>
     <message>
         <source>Step NO.</source>
@@ -262,22 +242,6 @@
     <message>
         <source>Most sequences can only run in 1 area at the same time.</source>
         <translation>Οι περισσότερες ακολουθίες εκτελούνται μόνο σε 1 περιοχή κάθε φορά.</translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Τα δεδομένα δεν έχουν διαβαστεί ακόμη, δεν μπορούν να αλλάξουν. Διαβάστε ξανά!</translation>
-    </message>
-    <message>
-        <source>Get Firmware Version (Time Out)!</source>
-        <translation>Λήψη έκδοσης υλικολογισμικού (λήξη χρόνου)!</translation>
-    </message>
-    <message>
-        <source>Get System Configuration (Time Out)!</source>
-        <translation>Λήψη διαμόρφωσης συστήματος (λήξη χρόνου)!</translation>
-    </message>
-    <message>
-        <source>There is no channels existing in the current area.</source>
-        <translation>Δεν υπάρχουν κανάλια στην τρέχουσα περιοχή.</translation>
     </message>
     <message>
         <source>Please select area firstly.</source>

@@ -9,6 +9,45 @@
     </message>
 </context>
 <context>
+    <name>AreaTabBase</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Select Devices</source>
+        <translation>Seleccionar dispositivos</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Select Area</source>
+        <translation>Seleccionar área</translation>
+    </message>
+    <message>
+        <source>Area:</source>
+        <translation>Área:</translation>
+    </message>
+    <message>
+        <source>Data have not been read yet,it can not be modified,Please read again!</source>
+        <translation>Los datos aún no se han leído y no se pueden modificar. Vuelva a leer.</translation>
+    </message>
+    <message>
+        <source>Get Firmware Version (Time Out)!</source>
+        <translation>Obtener versión de firmware (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Get System Configuration (Time Out)!</source>
+        <translation>Obtener configuración del sistema (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>There is no channels existing in the current area.</source>
+        <translation>No hay canales en el área actual.</translation>
+    </message>
+</context>
+<context>
     <name>RemarkCommentDlg</name>
     <message>
         <source>Scene Comment</source>
@@ -224,18 +263,6 @@
 <context>
     <name>SceneTemplate0</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select Devices</source>
-        <translation>Seleccionar dispositivos</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Dispositivo:</translation>
-    </message>
-    <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
     </message>
@@ -262,14 +289,6 @@
     <message>
         <source>Scene</source>
         <translation>Escena</translation>
-    </message>
-    <message>
-        <source>Select Area</source>
-        <translation>Seleccionar área</translation>
-    </message>
-    <message>
-        <source>Area:</source>
-        <translation>Área:</translation>
     </message>
     <message>
         <source>Current Channel:</source>
@@ -362,22 +381,6 @@
     <message>
         <source>Remark: every area has scene 0, which cannot be changed and sets all channels of the area to 0%.</source>
         <translation>Nota: cada área tiene la escena 0, que no se puede cambiar y pone todos los canales del área al 0 %.</translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Los datos aún no se han leído y no se pueden modificar. Vuelva a leer.</translation>
-    </message>
-    <message>
-        <source>Get Firmware Version (Time Out)!</source>
-        <translation>Obtener versión de firmware (tiempo agotado)</translation>
-    </message>
-    <message>
-        <source>Get System Configuration (Time Out)!</source>
-        <translation>Obtener configuración del sistema (tiempo agotado)</translation>
-    </message>
-    <message>
-        <source>There is no channels existing in the current area.</source>
-        <translation>No hay canales en el área actual.</translation>
     </message>
     <message>
         <source>Please select area firstly.</source>

@@ -84,18 +84,6 @@
 <context>
     <name>SequenceTemplate0</name>
     <message>
-        <source>Dialog</source>
-        <translation>Diálogo</translation>
-    </message>
-    <message>
-        <source>Select Devices</source>
-        <translation>Seleccionar dispositivos</translation>
-    </message>
-    <message>
-        <source>Device:</source>
-        <translation>Dispositivo:</translation>
-    </message>
-    <message>
         <source>Sequence NO.</source>
         <translation>Nº de secuencia</translation>
     </message>
@@ -126,14 +114,6 @@
     <message>
         <source>Mode:</source>
         <translation>Modo:</translation>
-    </message>
-    <message>
-        <source>Select Area</source>
-        <translation>Seleccionar área</translation>
-    </message>
-    <message>
-        <source>Area:</source>
-        <translation>Área:</translation>
     </message>
     <message>
         <source>Step NO.</source>
@@ -262,22 +242,6 @@
     <message>
         <source>Most sequences can only run in 1 area at the same time.</source>
         <translation>La mayoría de las secuencias solo pueden ejecutarse en 1 área a la vez.</translation>
-    </message>
-    <message>
-        <source>Data have not been read yet,it can not be modified,Please read again!</source>
-        <translation>Los datos aún no se han leído, no se pueden modificar. ¡Vuelva a leerlos!</translation>
-    </message>
-    <message>
-        <source>Get Firmware Version (Time Out)!</source>
-        <translation>¡Obtener versión de firmware (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>Get System Configuration (Time Out)!</source>
-        <translation>¡Obtener configuración del sistema (tiempo agotado)!</translation>
-    </message>
-    <message>
-        <source>There is no channels existing in the current area.</source>
-        <translation>No hay canales en el área actual.</translation>
     </message>
     <message>
         <source>Please select area firstly.</source>

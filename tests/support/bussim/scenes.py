@@ -191,16 +191,27 @@ def _seq_in_use(flags, number):
     return index < len(flags) and bool(flags[index] >> ((number - 1) % 8) & 1)
 
 
-def _seq_change(dev, req, knob):
-    """Common part of 0xF069, 0xF06B and 0xF072: (area, number, result) or
-    None when the request is not answered."""
+def _seq_change(dev, req, knob, allowed, apply):
+    """0xF069, 0xF06B and 0xF072: the knob's result, 0xF5 when it is OK but
+    allowed(count, flags, number) is not; with OK, apply(area, count, flags,
+    number) changes the area. None when the request is not answered."""
     if len(req.data) < 2:
         return None
     area, number = req.data[0], req.data[1]
     if _seq_silent(dev, req.op, number):
         return None
     _log_write(dev, req)
-    return area, number, _result(dev, knob)
+    result = _result(dev, knob)
+    count, flags = _seq_area(dev, area)
+    if result == OK and not allowed(count, flags, number):
+        result = 0xF5
+    if result == OK:
+        apply(area, count, flags, number)
+    return bytes([result])
+
+
+def _seq_space(dev):
+    return int(dev.memory.get("sequence_space", 0))
 
 
 @handles(0xF067)
@@ -215,57 +226,47 @@ def sequence_numbers(dev, req):
 def sequence_space(dev, req):
     if _seq_silent(dev, req.op):
         return None
-    return bytes([int(dev.memory.get("sequence_space", 0)) & 0xFF])
+    return bytes([_seq_space(dev) & 0xFF])
 
 
 @handles(0xF069)
 def sequence_add(dev, req):
-    change = _seq_change(dev, req, "f069")
-    if change is None:
-        return None
-    area, number, result = change
-    count, flags = _seq_area(dev, area)
-    space = int(dev.memory.get("sequence_space", 0))
-    if result == OK and (number != count + 1 or space < 1):
-        result = 0xF5
-    if result == OK:
+    def allowed(count, flags, number):
+        return number == count + 1 and _seq_space(dev) >= 1
+
+    def add(area, count, flags, number):
         _seq_flag(flags, number, True)
         _seq_store(dev, area, number, flags)
-        dev.memory["sequence_space"] = space - 1
-    return bytes([result])
+        dev.memory["sequence_space"] = _seq_space(dev) - 1
+
+    return _seq_change(dev, req, "f069", allowed, add)
 
 
 @handles(0xF06B)
 def sequence_delete(dev, req):
-    change = _seq_change(dev, req, "f06b")
-    if change is None:
-        return None
-    area, number, result = change
-    count, flags = _seq_area(dev, area)
-    if result == OK and not (1 <= number <= count and _seq_in_use(flags, number)):
-        result = 0xF5
-    if result == OK:
+    def allowed(count, flags, number):
+        return 1 <= number <= count and _seq_in_use(flags, number)
+
+    def delete(area, count, flags, number):
         _seq_flag(flags, number, False)
         _seq_store(dev, area, count, flags)
-    return bytes([result])
+
+    return _seq_change(dev, req, "f06b", allowed, delete)
 
 
 @handles(0xF072)
 def sequence_release(dev, req):
-    change = _seq_change(dev, req, "f072")
-    if change is None:
-        return None
-    area, number, result = change
-    count, flags = _seq_area(dev, area)
-    if result == OK and (number != count or _seq_in_use(flags, number)):
-        result = 0xF5
-    if result == OK:
+    def allowed(count, flags, number):
+        return number == count and not _seq_in_use(flags, number)
+
+    def release(area, count, flags, number):
         del flags[(count - 1 + 7) // 8:]
         if count - 1 > 0 and (count - 1) % 8:
             flags[-1] &= (1 << ((count - 1) % 8)) - 1
         _seq_store(dev, area, count - 1, flags)
-        dev.memory["sequence_space"] = int(dev.memory.get("sequence_space", 0)) + 1
-    return bytes([result])
+        dev.memory["sequence_space"] = _seq_space(dev) + 1
+
+    return _seq_change(dev, req, "f072", allowed, release)
 
 
 @handles(0xF028)
