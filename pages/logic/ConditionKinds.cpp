@@ -165,16 +165,20 @@ FlagKind::FlagKind(const QString &id, const QString &caption, const QString &not
     m_comment->setMaxLength(20);
     auto *hint = new QLabel(tr("(200~240)"), m_widget);
     hint->setPalette(hintPalette(m_widget));
+    // One field a row, captions in the first column: narrow enough for the
+    // editor column in every language.
+    auto *number = new QHBoxLayout;
+    number->addWidget(m_number, 1);
+    number->addWidget(hint);
     m_grid->addWidget(new QLabel(tr("Status:"), m_widget), 1, 0);
     m_grid->addWidget(m_state, 1, 1);
-    m_grid->addWidget(new QLabel(tr("Flag NO:"), m_widget), 1, 2);
-    m_grid->addWidget(m_number, 1, 3);
-    m_grid->addWidget(hint, 1, 4);
-    m_grid->addWidget(new QLabel(tr("Comment:"), m_widget), 2, 0);
-    m_grid->addWidget(m_comment, 2, 1, 1, 3);
-    m_grid->addWidget(m_save, 2, 4);
-    m_grid->addWidget(new QLabel(tr("Room:"), m_widget), 3, 0);
-    m_grid->addWidget(m_room, 3, 1, 1, 3);
+    m_grid->addWidget(new QLabel(tr("Flag NO:"), m_widget), 2, 0);
+    m_grid->addLayout(number, 2, 1);
+    m_grid->addWidget(new QLabel(tr("Comment:"), m_widget), 3, 0);
+    m_grid->addWidget(m_comment, 3, 1);
+    m_grid->addWidget(m_save, 4, 1, Qt::AlignLeft);
+    m_grid->addWidget(new QLabel(tr("Room:"), m_widget), 5, 0);
+    m_grid->addWidget(m_room, 5, 1);
     m_room->addItem(tr("N/A"), -1);
 
     connect(m_number, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -299,16 +303,21 @@ TimeKind::TimeKind(const QString &id, const QString &caption, const QString &not
         pt.label->setObjectName(QStringLiteral("labelTime") + QLatin1String(names[p]));
         pt.hours->setObjectName(QStringLiteral("spinBoxHours") + QLatin1String(names[p]));
         pt.minutes->setObjectName(QStringLiteral("spinBoxMinutes") + QLatin1String(names[p]));
-        auto *row = new QHBoxLayout;
-        row->addWidget(new QLabel(captions[p], m_widget));
-        row->addWidget(pt.mode);
-        row->addWidget(pt.position);
-        row->addWidget(pt.label);
-        row->addWidget(pt.hours);
-        row->addWidget(pt.colon);
-        row->addWidget(pt.minutes);
-        row->addStretch(1);
-        m_grid->addLayout(row, 1 + p, 0, 1, 3);
+        // Two rows a point, so the editor column stays narrow: the caption
+        // and the mode, then the position and the time (its text wraps).
+        pt.label->setWordWrap(true);
+        auto *time = new QHBoxLayout;
+        time->addWidget(pt.label, 1);
+        time->addWidget(pt.hours);
+        time->addWidget(pt.colon);
+        time->addWidget(pt.minutes);
+        auto *point = new QGridLayout;
+        point->addWidget(new QLabel(captions[p], m_widget), 0, 0);
+        point->addWidget(pt.mode, 0, 1);
+        point->addWidget(pt.position, 1, 0);
+        point->addLayout(time, 1, 1);
+        point->setColumnStretch(2, 1);
+        m_grid->addLayout(point, 1 + p, 0, 1, 3);
         connect(pt.mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this, p](int index) { modeChanged(p, index); });
         connect(pt.position, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -421,14 +430,18 @@ void TimeKind::store(LogicEditorValues &values) const
 WeekKind::WeekKind(const QString &id, const QString &caption, const QString &notice, QWidget *parent)
     : ConditionKind(id, caption, notice, parent)
 {
-    auto *row = new QHBoxLayout;
-    for (int d = 0; d < 7; ++d) {
-        m_days[d] = new QCheckBox(tr(kDays[d]), m_widget);
-        m_days[d]->setObjectName(QStringLiteral("checkBoxDay%1").arg(d));
-        row->addWidget(m_days[d]);
+    // Seven day names are wider than the editor column in some languages:
+    // Monday to Thursday on one row, Friday to Sunday below.
+    for (int r = 0; r < 2; ++r) {
+        auto *row = new QHBoxLayout;
+        for (int d = r * 4; d < qMin(7, r * 4 + 4); ++d) {
+            m_days[d] = new QCheckBox(tr(kDays[d]), m_widget);
+            m_days[d]->setObjectName(QStringLiteral("checkBoxDay%1").arg(d));
+            row->addWidget(m_days[d]);
+        }
+        row->addStretch(1);
+        m_grid->addLayout(row, 1 + r, 0, 1, 3);
     }
-    row->addStretch(1);
-    m_grid->addLayout(row, 1, 0, 1, 3);
 }
 
 void WeekKind::clear()

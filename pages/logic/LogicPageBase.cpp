@@ -119,7 +119,7 @@ void LogicPageBase::buildForm()
     m_picker = new ThreadComboBox(this);
     m_picker->setObjectName(QStringLiteral("comboBoxDevice"));
     m_picker->setEditable(false);
-    m_picker->setMinimumWidth(200);
+    m_picker->setMinimumWidth(160);
     selectRow->addWidget(new QLabel(tr("Device:"), this));
     selectRow->addWidget(m_picker, 1);
 
@@ -133,27 +133,28 @@ void LogicPageBase::buildForm()
         edit->setValidator(new QIntValidator(0, 999, edit));
     auto *confirm = new QPushButton(tr("Confirm"), this);
     confirm->setObjectName(QStringLiteral("pushButtonConfirm"));
+    // The caption above the range fields: the column stays narrow.
+    logicGrid->addWidget(new QLabel(tr("Input Logic NO From:"), this), 0, 0, 1, 3);
     auto *rangeRow = new QHBoxLayout;
-    rangeRow->addWidget(new QLabel(tr("Input Logic NO From:"), this));
     rangeRow->addWidget(m_from);
     rangeRow->addWidget(new QLabel(tr("To"), this));
     rangeRow->addWidget(m_to);
     rangeRow->addWidget(confirm);
-    logicGrid->addLayout(rangeRow, 0, 0, 1, 3);
+    logicGrid->addLayout(rangeRow, 1, 0, 1, 3);
     m_logicTable = new ThreadTableWidget(this);
     m_logicTable->setObjectName(QStringLiteral("tableWidgetLogic"));
     m_logicTable->setColumnCount(3);
     m_logicTable->setHorizontalHeaderLabels({tr("Logic NO."), tr("Comment"), tr("Status")});
-    m_logicTable->setColumnWidth(0, 100);
-    m_logicTable->setColumnWidth(1, 200);
+    m_logicTable->setColumnWidth(0, 80);
+    m_logicTable->setColumnWidth(1, 140);
     m_logicTable->setDynamicSort(false);
     m_logicTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_logicTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_logicTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_logicTable->horizontalHeader()->setStretchLastSection(true);
     // Room for the three columns without scrolling.
-    m_logicTable->setMinimumWidth(100 + 200 + 90);
-    logicGrid->addWidget(m_logicTable, 1, 0, 1, 3);
+    m_logicTable->setMinimumWidth(80 + 140 + 60);
+    logicGrid->addWidget(m_logicTable, 2, 0, 1, 3);
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("comboBoxStatus"));
     m_status->addItem(tr("Invalid"), 0);
@@ -161,21 +162,21 @@ void LogicPageBase::buildForm()
     m_status->setCurrentIndex(-1);
     auto *saveStatus = new QPushButton(tr("Save"), this);
     saveStatus->setObjectName(QStringLiteral("pushButtonLogicStatus"));
-    logicGrid->addWidget(new QLabel(tr("Logic Status:"), this), 2, 0);
-    logicGrid->addWidget(m_status, 2, 1);
-    logicGrid->addWidget(saveStatus, 2, 2);
+    logicGrid->addWidget(new QLabel(tr("Logic Status:"), this), 3, 0);
+    logicGrid->addWidget(m_status, 3, 1);
+    logicGrid->addWidget(saveStatus, 3, 2);
     m_synchronous = new QCheckBox(tr("Modify Logic Status Synchronously"), this);
     m_synchronous->setObjectName(QStringLiteral("checkBoxSynchronous"));
-    logicGrid->addWidget(m_synchronous, 3, 0, 1, 3);
+    logicGrid->addWidget(m_synchronous, 4, 0, 1, 3);
     m_comment = new QLineEdit(this);
     m_comment->setObjectName(QStringLiteral("lineEditComment"));
     m_comment->setMaxLength(20);
     auto *saveComment = new QPushButton(tr("Save"), this);
     saveComment->setObjectName(QStringLiteral("pushButtonComment"));
-    logicGrid->addWidget(new QLabel(tr("Comment"), this), 4, 0);
-    logicGrid->addWidget(m_comment, 4, 1);
-    logicGrid->addWidget(saveComment, 4, 2);
-    logicGrid->setRowStretch(1, 1);
+    logicGrid->addWidget(new QLabel(tr("Comment"), this), 5, 0);
+    logicGrid->addWidget(m_comment, 5, 1);
+    logicGrid->addWidget(saveComment, 5, 2);
+    logicGrid->setRowStretch(2, 1);
 
     auto *left = new QVBoxLayout;
     left->setSpacing(20);
@@ -191,6 +192,8 @@ void LogicPageBase::buildForm()
         auto *label = new ThreadLabel(this);
         label->setObjectName(QStringLiteral("labelStatus%1").arg(i));
         label->setTextFormat(Qt::PlainText);
+        // Long lines (the clock with its weekday) wrap rather than widen the page.
+        label->setWordWrap(true);
         label->QLabel::setPalette(valuePalette);
         m_statusLabels << label;
         statusGrid->addWidget(label, i, 0);
@@ -229,7 +232,7 @@ void LogicPageBase::buildForm()
     right->addWidget(commandBox, 1);
 
     auto *columns = new QHBoxLayout(this);
-    columns->setSpacing(20);
+    columns->setSpacing(10);
     columns->addLayout(left, 1);
     columns->addWidget(buildEditor(), 1);
     columns->addLayout(right, 1);
@@ -240,6 +243,8 @@ QGroupBox *LogicPageBase::buildEditor()
     auto *box = new QGroupBox(tr("Edit Condition"), this);
     box->setObjectName(QStringLiteral("groupBoxEditCondition"));
     auto *column = new QVBoxLayout(box);
+    const QMargins margins = column->contentsMargins();
+    column->setContentsMargins(6, margins.top(), 6, margins.bottom());
     for (const LogicKindText &text : m_config.kinds) {
         const LogicRecord::KindField *field = m_config.layout->kind(QLatin1String(text.id));
         if (!field)
@@ -265,6 +270,7 @@ QGroupBox *LogicPageBase::buildEditor()
         }
         auto *frame = new QGroupBox(box);
         auto *frameLayout = new QVBoxLayout(frame);
+        frameLayout->setContentsMargins(6, 6, 6, 6);
         frameLayout->addWidget(kind->widget());
         column->addWidget(frame);
         m_kinds << kind;
@@ -282,8 +288,8 @@ QGroupBox *LogicPageBase::buildEditor()
     m_and->setChecked(true);
     relationGrid->addWidget(m_and, 0, 0);
     relationGrid->addWidget(m_or, 0, 1);
+    relationGrid->addWidget(new QLabel(tr("Delay Time(hh:mm:ss):"), relation), 1, 0, 1, 3);
     auto *delayRow = new QHBoxLayout;
-    delayRow->addWidget(new QLabel(tr("Delay Time(hh:mm:ss):"), relation));
     const int maxima[3] = {17, 59, 59};
     for (int i = 0; i < 3; ++i) {
         m_delay[i] = new QSpinBox(relation);
@@ -294,17 +300,19 @@ QGroupBox *LogicPageBase::buildEditor()
         delayRow->addWidget(m_delay[i]);
     }
     delayRow->addStretch(1);
-    relationGrid->addLayout(delayRow, 1, 0, 1, 3);
+    relationGrid->addLayout(delayRow, 2, 0, 1, 3);
     column->addWidget(relation);
     // A record without relation and delay: the fields stay, unseen and unsent.
     relation->setVisible(m_config.layout->hasRelation());
 
-    auto *buttons = new QHBoxLayout;
+    // "Set Function" on a row of its own: three buttons side by side are
+    // wider than the column in some languages.
     if (m_config.setFunctionClass) {
         auto *setFunction = new QPushButton(tr("Set Function"), box);
         setFunction->setObjectName(QStringLiteral("pushButtonSetFunction"));
-        buttons->addWidget(setFunction);
+        column->addWidget(setFunction, 0, Qt::AlignLeft);
     }
+    auto *buttons = new QHBoxLayout;
     auto *refreshLogic = new QPushButton(tr("Refresh Logic"), box);
     refreshLogic->setObjectName(QStringLiteral("pushButtonRefreshLogic"));
     auto *saveLogic = new QPushButton(tr("Save Logic"), box);
