@@ -4,6 +4,7 @@
 // simulator and compared with cmp), the progress, the restart, and the
 // refusals of "Upgrade".
 #include "BusDialogsTest.h"
+#include "BusWaits.h"
 
 #include "core/tasks/Clock.h"
 #include "core/widgets/ThreadLabel.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
 
 using namespace busdialogs;
 
@@ -81,6 +83,10 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<ZigbeeGatewayDlg> m_dlg;
     std::unique_ptr<Messages> m_messages;
+    // The tests count the frames of an upload and its restart: the gateway
+    // is waited for as on a real bus, so that a late answer on a busy
+    // machine never makes the tool send a frame again.
+    std::optional<voqtest::RealBusWaits> m_waits;
 };
 
 void TestGatewayDialog::initTestCase()
@@ -113,6 +119,7 @@ void TestGatewayDialog::init()
                                                                  {"block_sizes_main", QJsonArray()}}}}}});
     m_sim.clearLog();
     m_messages = std::make_unique<Messages>();
+    m_waits.emplace();
 }
 
 void TestGatewayDialog::cleanup()
@@ -120,6 +127,7 @@ void TestGatewayDialog::cleanup()
     if (m_dlg)
         waitIdle(m_dlg.get());
     m_dlg.reset();
+    m_waits.reset();
 }
 
 ZigbeeGatewayDlg *TestGatewayDialog::open()

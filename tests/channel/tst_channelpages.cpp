@@ -3,6 +3,7 @@
 // show (delays, load-type names, limits in percent and on the 0-255 scale),
 // the read failures, and every setting dialog's write with its bytes,
 // refusals and failure texts, and the channel-8 limit dialog.
+#include "BusWaits.h"
 #include "ChannelHarness.h"
 
 #include "core/Config.h"
@@ -20,6 +21,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 using namespace chtest;
 
@@ -101,6 +104,14 @@ private:
     template<typename Page>
     Page *open(int type, const char *firmware);
     void read();
+    // Shortens the bus waits for a test part where the device stays silent
+    // on purpose.
+    void shortWaitsForSilence(const QJsonObject &faults);
+
+    // The tests compare the exact frames a read or save sends: a device
+    // that answers is waited for as on a real bus, so that a late answer on
+    // a busy machine never makes the tool send a frame again.
+    std::optional<voqtest::BusWaitScale> m_waits;
 
 };
 
@@ -117,11 +128,21 @@ void TestChannelPages::init()
     setConfig(QStringLiteral("voq_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("0"));
     m_sim.clearLog();
     resetSeams();
+    m_waits.emplace(1.0);
 }
 
 void TestChannelPages::cleanup()
 {
     finish();
+    m_waits.reset();
+}
+
+void TestChannelPages::shortWaitsForSilence(const QJsonObject &faults)
+{
+    if (faults.isEmpty())
+        return;
+    m_waits.reset();
+    m_waits.emplace(0.05);
 }
 
 template<typename Page>
@@ -283,6 +304,7 @@ void TestChannelPages::readFailures()
     QFETCH(QString, message);
     QFETCH(int, rows);
     m_sim.setFaults(1, kModule, faults);
+    shortWaitsForSilence(faults);
     auto *page = open<ChannelTemplate0>(type, "VOQ V4.13");
     read();
     QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -293,7 +315,9 @@ void TestChannelPages::readFailures()
 
 void TestChannelPages::buttonsNeedAListedChannel()
 {
-    m_sim.setFaults(1, kModule, QJsonObject{{"silent", true}, {"ops", QJsonArray{0xF012}}});
+    const QJsonObject silentLoadTypes{{"silent", true}, {"ops", QJsonArray{0xF012}}};
+    m_sim.setFaults(1, kModule, silentLoadTypes);
+    shortWaitsForSilence(silentLoadTypes);
     auto *page = open<ChannelTemplate0>(7098, "VOQ V1.0");
     read();
     m_messages.clear();
@@ -360,6 +384,7 @@ void TestChannelPages::loadTypeFailures()
     auto *page = open<ChannelTemplate1>(7094, "VOQ V1.00");
     read();
     m_sim.setFaults(1, kModule, faults);
+    shortWaitsForSilence(faults);
     m_sim.setMemory(1, kModule, memory);
     bool changed = false;
     m_prompts->onExec = [&](QDialog *d) {
