@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <optional>
 
 using namespace busdialogs;
 
@@ -86,7 +85,7 @@ private:
     // The tests count the frames of an upload and its restart: the gateway
     // is waited for as on a real bus, so that a late answer on a busy
     // machine never makes the tool send a frame again.
-    std::optional<voqtest::RealBusWaits> m_waits;
+    voqtest::TestBusWaits m_waits;
 };
 
 void TestGatewayDialog::initTestCase()
@@ -119,7 +118,7 @@ void TestGatewayDialog::init()
                                                                  {"block_sizes_main", QJsonArray()}}}}}});
     m_sim.clearLog();
     m_messages = std::make_unique<Messages>();
-    m_waits.emplace();
+    m_waits.answering();
 }
 
 void TestGatewayDialog::cleanup()
@@ -127,7 +126,7 @@ void TestGatewayDialog::cleanup()
     if (m_dlg)
         waitIdle(m_dlg.get());
     m_dlg.reset();
-    m_waits.reset();
+    m_waits.end();
 }
 
 ZigbeeGatewayDlg *TestGatewayDialog::open()

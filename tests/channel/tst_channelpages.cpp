@@ -22,8 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <optional>
-
 using namespace chtest;
 
 namespace {
@@ -104,14 +102,10 @@ private:
     template<typename Page>
     Page *open(int type, const char *firmware);
     void read();
-    // Shortens the bus waits for a test part where the device stays silent
-    // on purpose.
-    void shortWaitsForSilence(const QJsonObject &faults);
-
     // The tests compare the exact frames a read or save sends: a device
     // that answers is waited for as on a real bus, so that a late answer on
     // a busy machine never makes the tool send a frame again.
-    std::optional<voqtest::BusWaitScale> m_waits;
+    voqtest::TestBusWaits m_waits;
 
 };
 
@@ -128,21 +122,13 @@ void TestChannelPages::init()
     setConfig(QStringLiteral("voq_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("0"));
     m_sim.clearLog();
     resetSeams();
-    m_waits.emplace(1.0);
+    m_waits.answering();
 }
 
 void TestChannelPages::cleanup()
 {
     finish();
-    m_waits.reset();
-}
-
-void TestChannelPages::shortWaitsForSilence(const QJsonObject &faults)
-{
-    if (faults.isEmpty())
-        return;
-    m_waits.reset();
-    m_waits.emplace(0.05);
+    m_waits.end();
 }
 
 template<typename Page>
@@ -304,7 +290,7 @@ void TestChannelPages::readFailures()
     QFETCH(QString, message);
     QFETCH(int, rows);
     m_sim.setFaults(1, kModule, faults);
-    shortWaitsForSilence(faults);
+    m_waits.silentIf(faults);
     auto *page = open<ChannelTemplate0>(type, "VOQ V4.13");
     read();
     QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -315,9 +301,8 @@ void TestChannelPages::readFailures()
 
 void TestChannelPages::buttonsNeedAListedChannel()
 {
-    const QJsonObject silentLoadTypes{{"silent", true}, {"ops", QJsonArray{0xF012}}};
-    m_sim.setFaults(1, kModule, silentLoadTypes);
-    shortWaitsForSilence(silentLoadTypes);
+    m_sim.setFaults(1, kModule, QJsonObject{{"silent", true}, {"ops", QJsonArray{0xF012}}});
+    m_waits.silent();
     auto *page = open<ChannelTemplate0>(7098, "VOQ V1.0");
     read();
     m_messages.clear();
@@ -384,7 +369,7 @@ void TestChannelPages::loadTypeFailures()
     auto *page = open<ChannelTemplate1>(7094, "VOQ V1.00");
     read();
     m_sim.setFaults(1, kModule, faults);
-    shortWaitsForSilence(faults);
+    m_waits.silentIf(faults);
     m_sim.setMemory(1, kModule, memory);
     bool changed = false;
     m_prompts->onExec = [&](QDialog *d) {

@@ -22,7 +22,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -96,7 +95,7 @@ private:
     // waited for as on a real bus, so that a late answer on a busy machine
     // never makes the tool send a row again. Parts where the device stays
     // silent shorten the waits.
-    std::optional<voqtest::BusWaitScale> m_waits;
+    voqtest::TestBusWaits m_waits;
 };
 
 void TestEditFunctionDlg::initTestCase()
@@ -116,7 +115,7 @@ void TestEditFunctionDlg::init()
     m_messages.clear();
     m_kinds.clear();
     m_sound = std::make_unique<RecordingSound>();
-    m_waits.emplace(1.0);
+    m_waits.answering();
 }
 
 void TestEditFunctionDlg::cleanup()
@@ -126,7 +125,7 @@ void TestEditFunctionDlg::cleanup()
     m_dlg.reset();
     m_opener.reset();
     m_sound.reset();
-    m_waits.reset();
+    m_waits.end();
 }
 
 void TestEditFunctionDlg::setMemory(const QJsonObject &memory)
@@ -384,8 +383,7 @@ void TestEditFunctionDlg::pasteWritesEveryRowUnderNewKey()
 
     m_sim.clearLog();
     m_sim.setFaults(kSubnet, kDevice, QJsonObject{{"silent", true}});
-    m_waits.reset();
-    m_waits.emplace(0.05);
+    m_waits.silent();
     voqtest::runInWorker([&] { ok = copy.sendCommand(); });
     QVERIFY(!ok);
     QCOMPARE(written(0xE002).size(), 3); // three tries of the first row, then it gave up
@@ -427,8 +425,7 @@ void TestEditFunctionDlg::closingWhileSavingWaits()
 {
     AnsweringPrompts prompts;
     m_sim.setFaults(kSubnet, kDevice, QJsonObject{{"silent", true}});
-    m_waits.reset();
-    m_waits.emplace(0.05);
+    m_waits.silent();
     EditFunctionDlg *dlg = open(kRows);
     dlg->enterRow(0);
     lineEdit(2)->setText("7");

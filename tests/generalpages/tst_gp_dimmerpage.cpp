@@ -16,8 +16,6 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include <optional>
-
 using namespace gptest;
 
 namespace {
@@ -66,9 +64,6 @@ private slots:
 private:
     GeneralTemplate2 *open(int device, int type);
     void read();
-    // Shortens the bus waits for a test part where the device stays silent
-    // (or answers wrongly) on purpose.
-    void shortWaitsForSilence(const QJsonObject &faults);
 
     Sim m_sim;
     std::unique_ptr<GeneralTemplate2> m_page;
@@ -76,7 +71,7 @@ private:
     // The tests compare the exact requests of a read or save: a device that
     // answers is waited for as on a real bus, so that a late answer on a
     // busy machine never makes the tool ask again.
-    std::optional<voqtest::BusWaitScale> m_waits;
+    voqtest::TestBusWaits m_waits;
     std::unique_ptr<RecordingSound> m_sound;
 };
 
@@ -97,7 +92,7 @@ void TestDimmerPage::init()
     m_sim.clearLog();
     m_messages.clear();
     m_sound = std::make_unique<RecordingSound>();
-    m_waits.emplace(1.0);
+    m_waits.answering();
 }
 
 void TestDimmerPage::cleanup()
@@ -106,15 +101,7 @@ void TestDimmerPage::cleanup()
         waitIdle(m_page.get());
     m_page.reset();
     m_sim.settle();
-    m_waits.reset();
-}
-
-void TestDimmerPage::shortWaitsForSilence(const QJsonObject &faults)
-{
-    if (faults.isEmpty())
-        return;
-    m_waits.reset();
-    m_waits.emplace(0.05);
+    m_waits.end();
 }
 
 GeneralTemplate2 *TestDimmerPage::open(int device, int type)
@@ -292,7 +279,7 @@ void TestDimmerPage::readFailures()
     QFETCH(bool, statusAsked);
     m_sim.setMemory(1, 10, memory);
     m_sim.setFaults(1, 10, faults);
-    shortWaitsForSilence(faults);
+    m_waits.silentIf(faults);
     GeneralTemplate2 *page = open(10, 7094);
     read();
     QCOMPARE(m_messages.texts(), messages);
@@ -361,7 +348,7 @@ void TestDimmerPage::saveAnswers()
     read();
     m_sim.setMemory(1, 10, memory);
     m_sim.setFaults(1, 10, faults);
-    shortWaitsForSilence(faults);
+    m_waits.silentIf(faults);
     m_messages.clear();
     QTest::mouseClick(page->dimmingTable()->saveButton(), Qt::LeftButton);
     waitIdle(page);

@@ -21,8 +21,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-#include <optional>
-
 using namespace chtest;
 
 namespace {
@@ -131,12 +129,7 @@ private:
     // that answers is waited for as on a real bus, so that a late answer on
     // a busy machine never makes the tool send a frame again. Parts where
     // the device stays silent on purpose shorten the waits.
-    std::optional<voqtest::BusWaitScale> m_waits;
-    void shortWaits()
-    {
-        m_waits.reset();
-        m_waits.emplace(0.05);
-    }
+    voqtest::TestBusWaits m_waits;
 };
 
 void TestLogicPage::initTestCase()
@@ -157,13 +150,13 @@ void TestLogicPage::init()
                         "universal_switch_no,type,room_id) values(1,'Door',1,40,210,6,3)"));
     m_sim.clearLog();
     resetSeams();
-    m_waits.emplace(1.0);
+    m_waits.answering();
 }
 
 void TestLogicPage::cleanup()
 {
     finish();
-    m_waits.reset();
+    m_waits.end();
 }
 
 void TestLogicPage::listsAndReadsTheFirstLogic()
@@ -325,7 +318,7 @@ void TestLogicPage::failedStatusSaveKeepsStatuses()
     QCOMPARE(row(page->logicTable(), 0).at(2), QStringLiteral("Valid"));
 
     m_sim.setFaults(1, kModule, QJsonObject{{"silent", true}, {"ops", QJsonArray{0x2024}}});
-    shortWaits();
+    m_waits.silent();
     press(page, "pushButtonLogicStatus");
     QCOMPARE(m_messages.texts().last(), QStringLiteral("Save Logic Status (Time Out)!"));
     QCOMPARE(page->statusBytes().toHex(), before.toHex());

@@ -11,6 +11,10 @@
 
 #include "core/bus/BroadcastSocket.h"
 
+#include <QJsonObject>
+
+#include <optional>
+
 namespace voqtest {
 
 class BusWaitScale
@@ -33,6 +37,31 @@ class RealBusWaits : public BusWaitScale
 {
 public:
     RealBusWaits() : BusWaitScale(1.0) {}
+};
+
+// The waits of a test class: real from init() (answering()) to cleanup()
+// (end()); a test part where the device stays silent or answers wrongly on
+// purpose switches to the harness's short waits (silent(), or silentIf()
+// with the faults it set).
+class TestBusWaits
+{
+public:
+    void answering() { set(1.0); }
+    void silent() { set(0.05); }
+    void silentIf(const QJsonObject &faults)
+    {
+        if (!faults.isEmpty())
+            silent();
+    }
+    void end() { m_scale.reset(); }
+
+private:
+    void set(double scale)
+    {
+        m_scale.reset();
+        m_scale.emplace(scale);
+    }
+    std::optional<BusWaitScale> m_scale;
 };
 
 } // namespace voqtest
