@@ -279,6 +279,9 @@ void TestSecurityPages::scheduleSave_data()
 
 void TestSecurityPages::scheduleSave()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     QFETCH(int, mode);
     QFETCH(int, row);
     QFETCH(QList<int>, ticks);
