@@ -4,6 +4,7 @@
 // followed by a header sort, a time-out in the middle of three changes, the
 // subnet filter of the search, and detection with its save question.
 #include "BusDialogsTest.h"
+#include "BusWaits.h"
 
 #include "controls/EditListCtrl.h"
 #include "core/widgets/ThreadLabel.h"
@@ -167,6 +168,9 @@ void TestAddressManager::sharedAddressMovedByMac()
 
     edit(row, ManageAddressDlg::ColDevice, "45");
     QVERIFY(dlg->edited());
+    // The writes are counted: the answering device is waited for as on a
+    // real bus, so that a late answer never makes the tool write again.
+    voqtest::RealBusWaits waits;
     dlg->pushButtonSave->click();
     waitIdle(dlg);
 
@@ -198,6 +202,9 @@ void TestAddressManager::editBeforeHeaderSortIsSaved()
     dlg->table->horizontalHeader()->sectionClicked(ManageAddressDlg::ColMac);
     QTest::qWait(150);
     QCOMPARE(rowOfMac("53.43.00.00.00.00.00.B1") >= 0, true);
+    // The writes are counted: the answering device is waited for as on a
+    // real bus, so that a late answer never makes the tool write again.
+    voqtest::RealBusWaits waits;
     dlg->pushButtonSave->click();
     waitIdle(dlg);
     const QList<QByteArray> sent = sentFrames(m_sim, 0xF005);

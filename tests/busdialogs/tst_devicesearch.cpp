@@ -4,6 +4,7 @@
 // advanced and manual searches with the requests the simulator logged, the
 // ID fields' clamping and the filter list's messages.
 #include "BusDialogsTest.h"
+#include "BusWaits.h"
 
 #include "core/widgets/SortTableWidget.h"
 #include "core/widgets/ThreadComboBox.h"
@@ -199,6 +200,10 @@ void TestDeviceSearch::advancedSearchRequests()
     QFETCH(QStringList, targets);
     QFETCH(QStringList, messages);
     QFETCH(int, rows);
+    // Each address gets five short tries: on a busy machine the simulated
+    // device's answer could come after all of them. The real waits count
+    // the same tries and rows.
+    voqtest::RealBusWaits waits;
     if (subnet.isEmpty())
         QVERIFY(gl_sqlite3db.execDML(QStringLiteral("delete from tbl_filter_subnet")));
     SearchDlg *dlg = open();

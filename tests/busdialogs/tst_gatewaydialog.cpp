@@ -4,6 +4,7 @@
 // simulator and compared with cmp), the progress, the restart, and the
 // refusals of "Upgrade".
 #include "BusDialogsTest.h"
+#include "BusWaits.h"
 
 #include "core/tasks/Clock.h"
 #include "core/widgets/ThreadLabel.h"
@@ -81,6 +82,10 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<ZigbeeGatewayDlg> m_dlg;
     std::unique_ptr<Messages> m_messages;
+    // The tests count the frames of an upload and its restart: the gateway
+    // is waited for as on a real bus, so that a late answer on a busy
+    // machine never makes the tool send a frame again.
+    voqtest::TestBusWaits m_waits;
 };
 
 void TestGatewayDialog::initTestCase()
@@ -113,6 +118,7 @@ void TestGatewayDialog::init()
                                                                  {"block_sizes_main", QJsonArray()}}}}}});
     m_sim.clearLog();
     m_messages = std::make_unique<Messages>();
+    m_waits.answering();
 }
 
 void TestGatewayDialog::cleanup()
@@ -120,6 +126,7 @@ void TestGatewayDialog::cleanup()
     if (m_dlg)
         waitIdle(m_dlg.get());
     m_dlg.reset();
+    m_waits.end();
 }
 
 ZigbeeGatewayDlg *TestGatewayDialog::open()

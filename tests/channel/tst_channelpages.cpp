@@ -4,6 +4,7 @@
 // the read failures, and every setting dialog's write with its bytes,
 // refusals and failure texts, and the channel-8 limit dialog; load-type
 // names and header texts in Spanish and Greek.
+#include "BusWaits.h"
 #include "ChannelHarness.h"
 
 #include "core/Config.h"
@@ -112,6 +113,10 @@ private:
     template<typename Page>
     Page *open(int type, const char *firmware);
     void read();
+    // The tests compare the exact frames a read or save sends: a device
+    // that answers is waited for as on a real bus, so that a late answer on
+    // a busy machine never makes the tool send a frame again.
+    voqtest::TestBusWaits m_waits;
 
 };
 
@@ -128,11 +133,13 @@ void TestChannelPages::init()
     setConfig(QStringLiteral("voq_name"), QStringLiteral("intenstiy_change_to_255"), QStringLiteral("0"));
     m_sim.clearLog();
     resetSeams();
+    m_waits.answering();
 }
 
 void TestChannelPages::cleanup()
 {
     finish();
+    m_waits.end();
 }
 
 template<typename Page>
@@ -294,6 +301,7 @@ void TestChannelPages::readFailures()
     QFETCH(QString, message);
     QFETCH(int, rows);
     m_sim.setFaults(1, kModule, faults);
+    m_waits.silentIf(faults);
     auto *page = open<ChannelTemplate0>(type, "VOQ V4.13");
     read();
     QCOMPARE(m_messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -305,6 +313,7 @@ void TestChannelPages::readFailures()
 void TestChannelPages::buttonsNeedAListedChannel()
 {
     m_sim.setFaults(1, kModule, QJsonObject{{"silent", true}, {"ops", QJsonArray{0xF012}}});
+    m_waits.silent();
     auto *page = open<ChannelTemplate0>(7098, "VOQ V1.0");
     read();
     m_messages.clear();
@@ -371,6 +380,7 @@ void TestChannelPages::loadTypeFailures()
     auto *page = open<ChannelTemplate1>(7094, "VOQ V1.00");
     read();
     m_sim.setFaults(1, kModule, faults);
+    m_waits.silentIf(faults);
     m_sim.setMemory(1, kModule, memory);
     bool changed = false;
     m_prompts->onExec = [&](QDialog *d) {

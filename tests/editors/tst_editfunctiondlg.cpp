@@ -3,6 +3,7 @@
 // refusing device, the copy back into the opener's table, the paste to
 // another key, the close question, the synchronous-modify boxes, the
 // command editor's exchange, and rows that a visit must leave unchanged.
+#include "BusWaits.h"
 #include "EditorBus.h"
 #include "worker/WorkerTestSeams.h"
 
@@ -90,6 +91,11 @@ private:
     QStringList m_messages;
     QList<int> m_kinds;
     std::unique_ptr<RecordingSound> m_sound;
+    // The tests count the frames each save sends: a device that answers is
+    // waited for as on a real bus, so that a late answer on a busy machine
+    // never makes the tool send a row again. Parts where the device stays
+    // silent shorten the waits.
+    voqtest::TestBusWaits m_waits;
 };
 
 void TestEditFunctionDlg::initTestCase()
@@ -109,6 +115,7 @@ void TestEditFunctionDlg::init()
     m_messages.clear();
     m_kinds.clear();
     m_sound = std::make_unique<RecordingSound>();
+    m_waits.answering();
 }
 
 void TestEditFunctionDlg::cleanup()
@@ -118,6 +125,7 @@ void TestEditFunctionDlg::cleanup()
     m_dlg.reset();
     m_opener.reset();
     m_sound.reset();
+    m_waits.end();
 }
 
 void TestEditFunctionDlg::setMemory(const QJsonObject &memory)
@@ -375,6 +383,7 @@ void TestEditFunctionDlg::pasteWritesEveryRowUnderNewKey()
 
     m_sim.clearLog();
     m_sim.setFaults(kSubnet, kDevice, QJsonObject{{"silent", true}});
+    m_waits.silent();
     voqtest::runInWorker([&] { ok = copy.sendCommand(); });
     QVERIFY(!ok);
     QCOMPARE(written(0xE002).size(), 3); // three tries of the first row, then it gave up
@@ -416,6 +425,7 @@ void TestEditFunctionDlg::closingWhileSavingWaits()
 {
     AnsweringPrompts prompts;
     m_sim.setFaults(kSubnet, kDevice, QJsonObject{{"silent", true}});
+    m_waits.silent();
     EditFunctionDlg *dlg = open(kRows);
     dlg->enterRow(0);
     lineEdit(2)->setText("7");

@@ -1,6 +1,7 @@
 // The parameter editors in the three editors (starting values, limits,
 // warnings, write-back texts, rows a visit leaves alone) and the motion-sensor
 // and sensor editors' writes captured from the simulated bus.
+#include "BusWaits.h"
 #include "EditorBus.h"
 #include "worker/WorkerTestSeams.h"
 
@@ -335,6 +336,9 @@ void TestSensorEditors::sensorWrites_data()
 
 void TestSensorEditors::sensorWrites()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     QFETCH(int, key);
     QFETCH(bool, logic);
     QFETCH(int, op);

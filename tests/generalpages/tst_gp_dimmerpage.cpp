@@ -3,6 +3,7 @@
 // working status with their texts and colours, the firmware gates as a
 // table (at, below and above 2.0 and 2.05), the mode editor and the save's
 // bytes, and the dimming messages.
+#include "BusWaits.h"
 #include "PagesHarness.h"
 
 #include "controls/MultiListCtrl.h"
@@ -67,6 +68,10 @@ private:
     Sim m_sim;
     std::unique_ptr<GeneralTemplate2> m_page;
     Messages m_messages;
+    // The tests compare the exact requests of a read or save: a device that
+    // answers is waited for as on a real bus, so that a late answer on a
+    // busy machine never makes the tool ask again.
+    voqtest::TestBusWaits m_waits;
     std::unique_ptr<RecordingSound> m_sound;
 };
 
@@ -87,6 +92,7 @@ void TestDimmerPage::init()
     m_sim.clearLog();
     m_messages.clear();
     m_sound = std::make_unique<RecordingSound>();
+    m_waits.answering();
 }
 
 void TestDimmerPage::cleanup()
@@ -95,6 +101,7 @@ void TestDimmerPage::cleanup()
         waitIdle(m_page.get());
     m_page.reset();
     m_sim.settle();
+    m_waits.end();
 }
 
 GeneralTemplate2 *TestDimmerPage::open(int device, int type)
@@ -272,6 +279,7 @@ void TestDimmerPage::readFailures()
     QFETCH(bool, statusAsked);
     m_sim.setMemory(1, 10, memory);
     m_sim.setFaults(1, 10, faults);
+    m_waits.silentIf(faults);
     GeneralTemplate2 *page = open(10, 7094);
     read();
     QCOMPARE(m_messages.texts(), messages);
@@ -340,6 +348,7 @@ void TestDimmerPage::saveAnswers()
     read();
     m_sim.setMemory(1, 10, memory);
     m_sim.setFaults(1, 10, faults);
+    m_waits.silentIf(faults);
     m_messages.clear();
     QTest::mouseClick(page->dimmingTable()->saveButton(), Qt::LeftButton);
     waitIdle(page);

@@ -862,8 +862,10 @@ void TestKepUpgrade::textsWhileWaiting()
     KEPUpgradeDlg *dlg = open();
     dlg->sendButton()->click();
     QTRY_COMPARE(dlg->statusLabel()->text(), status);
-    QVERIFY2(QRegularExpression(time).match(dlg->elapsedLabel()->text()).hasMatch(),
-             qPrintable(dlg->elapsedLabel()->text()));
+    // The worker hands the two labels their texts one after the other: the
+    // time may come a moment after the status.
+    QTRY_VERIFY2(QRegularExpression(time).match(dlg->elapsedLabel()->text()).hasMatch(),
+                 qPrintable(dlg->elapsedLabel()->text()));
     QTRY_VERIFY(dlg->progressBar()->isVisible());
     QCOMPARE(dlg->progressBar()->value(), 0);
     QVERIFY(dlg->threadRunning());

@@ -4,6 +4,7 @@
 // change notices, the condition staged for the logic it was edited on, the
 // flags' app-project rows (read back with the sqlite3 program) and the
 // command editor's key.
+#include "BusWaits.h"
 #include "channel/ChannelHarness.h"
 
 #include "editors/EditFunctionDlg.h"
@@ -123,6 +124,12 @@ private:
         b->click();
         waitIdle(page);
     }
+
+    // The tests compare the exact frames a read or save sends: a device
+    // that answers is waited for as on a real bus, so that a late answer on
+    // a busy machine never makes the tool send a frame again. Parts where
+    // the device stays silent on purpose shorten the waits.
+    voqtest::TestBusWaits m_waits;
 };
 
 void TestLogicPage::initTestCase()
@@ -143,11 +150,13 @@ void TestLogicPage::init()
                         "universal_switch_no,type,room_id) values(1,'Door',1,40,210,6,3)"));
     m_sim.clearLog();
     resetSeams();
+    m_waits.answering();
 }
 
 void TestLogicPage::cleanup()
 {
     finish();
+    m_waits.end();
 }
 
 void TestLogicPage::listsAndReadsTheFirstLogic()
@@ -309,6 +318,7 @@ void TestLogicPage::failedStatusSaveKeepsStatuses()
     QCOMPARE(row(page->logicTable(), 0).at(2), QStringLiteral("Valid"));
 
     m_sim.setFaults(1, kModule, QJsonObject{{"silent", true}, {"ops", QJsonArray{0x2024}}});
+    m_waits.silent();
     press(page, "pushButtonLogicStatus");
     QCOMPARE(m_messages.texts().last(), QStringLiteral("Save Logic Status (Time Out)!"));
     QCOMPARE(page->statusBytes().toHex(), before.toHex());

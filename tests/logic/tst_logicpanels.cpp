@@ -4,6 +4,7 @@
 // texts, commands read up to a silent one, values read beyond what the
 // fields show written back unchanged, the app project's flag rows (read
 // with the sqlite3 program), and the three-relay page's "Set Function".
+#include "BusWaits.h"
 #include "channel/ChannelHarness.h"
 
 #include "pages/logic/ConditionKinds.h"
@@ -308,6 +309,9 @@ void TestLogicPanels::valuesReadAreWrittenBackUnchanged_data()
 
 void TestLogicPanels::valuesReadAreWrittenBackUnchanged()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     QFETCH(bool, converter);
     QFETCH(QString, edit);
     QFETCH(QString, written);

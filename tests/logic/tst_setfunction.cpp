@@ -3,6 +3,7 @@
 // read into the boxes (positions per family, lengths at and around 15
 // bytes), and the save: only differing switches, in descending order, one
 // request each, stopping at the first silent one.
+#include "BusWaits.h"
 #include "channel/ChannelHarness.h"
 
 #include "pages/logic/setfunction/SetFunctionDialogs.h"
@@ -316,6 +317,9 @@ void TestSetFunction::readTimeOut()
 
 void TestSetFunction::saveSendsOnlyTheDifferences()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     // Digital input 4 (hidden, position 0) and Flag A (position 8) on.
     m_sim.setMemory(1, kModule, blockMemory("010000000000000001000000000000"));
     SetFunctionBase *d = open("SetFunctionTemplate0", kModule, 0x803B);

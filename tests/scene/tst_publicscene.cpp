@@ -3,6 +3,7 @@
 // kind, the action and state of every channel in the selected public scene,
 // the cell editors and their sync rules, and what faulty replies, a scene
 // beyond the 24 slots and a channel without slot data leave.
+#include "BusWaits.h"
 #include "SceneHarness.h"
 
 #include "controls/MultiListCtrl.h"
@@ -483,6 +484,9 @@ void TestPublicScene::sceneBeyondTheSlotsAndMissingRecord()
 
 void TestPublicScene::faultyRepliesReadOnlyWhatTheyHold()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     // The kind reply announces 4 more pairs than it holds and loses half a
     // pair; the slot reply (entries 0, 1, 2 and a repeat of 0) announces 2
     // more entries and loses its last 11 bytes.

@@ -2,6 +2,7 @@
 // the writes of changed scenes only, the running-time limit, levels kept as
 // read, on-site run), its dimmer twin on the 0-255 scale, the scene resume
 // dialog and the scene remark dialog with the app project's scene rows.
+#include "BusWaits.h"
 #include "SceneHarness.h"
 
 #include "controls/EditListCtrl.h"
@@ -125,6 +126,9 @@ SceneTemplate0 *TestSceneDialogs::openRead()
 
 void TestSceneDialogs::setupWritesChangedScenesInOrder()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     SceneTemplate0 *page = openRead();
     runDialog<SceneSetupDlg>(page->setupButton(), [&](SceneSetupDlg *dialog) {
         // Every listed scene is read again on opening.

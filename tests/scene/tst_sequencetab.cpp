@@ -2,6 +2,7 @@
 // area with their mode, repetition and step texts, the steps with their
 // scene and time texts, the scene limit of a device type, read failures and
 // what they leave, the run request and the buttons that need a read.
+#include "BusWaits.h"
 #include "SequenceHarness.h"
 
 #include "core/widgets/ThreadComboBox.h"
@@ -257,8 +258,14 @@ void TestSequenceTab::runNow()
     m_sim.setFaults(1, kRelay, QJsonObject{{"not_to_tool", 1}, {"ops", QJsonArray{0x001A}}});
     m_sim.clearLog();
     m_messages.clear();
-    QTest::mouseClick(page->runButton(), Qt::LeftButton);
-    waitIdle(page);
+    {
+        // The frames sent are counted: the answering device is waited for
+        // as on a real bus, so that a late answer never makes the tool send
+        // again.
+        voqtest::RealBusWaits waits;
+        QTest::mouseClick(page->runButton(), Qt::LeftButton);
+        waitIdle(page);
+    }
     QCOMPARE(requests(m_sim.sent()), QStringList{"001a:0102"});
     QCOMPARE(lengthOf(m_sim.sent().first()), 13);
     QCOMPARE(m_messages.texts(), QStringList());

@@ -2,6 +2,7 @@
 // sequences of an area are the numbers its flags mark in use (only the flag
 // bytes the reply carries count), steps reach scenes 1 to 99, and "Add" and
 // "Delete" open the sequence-number dialogs and read the area again.
+#include "BusWaits.h"
 #include "SequenceHarness.h"
 
 #include "core/widgets/ThreadComboBox.h"
@@ -159,6 +160,9 @@ void TestSequenceTab2::numbersNotRead()
 
 void TestSequenceTab2::addAndDeleteReadTheAreaAgain()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     SequenceTemplate2 *page = openPage<SequenceTemplate2>(kDmx, 32, false);
     for (QPushButton *button : {page->addButton(), page->deleteButton()}) {
         m_messages.clear();

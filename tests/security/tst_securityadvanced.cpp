@@ -3,6 +3,7 @@
 // selector, the dial-out, SMS and message records, their save order and
 // failures, the input rules, choices refused while a read runs, saves
 // refused after a failed read, and the target editor's frames.
+#include "BusWaits.h"
 #include "security/SecurityHarness.h"
 
 #include "core/widgets/ThreadCheckBox.h"
@@ -714,6 +715,9 @@ void TestSecurityAdvanced::dialEditorWritesWithoutKindByte()
 
 void TestSecurityAdvanced::choicesLockedDuringRead()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     for (bool dial : {false, true}) {
         init();
         setMemory({{"silent_targets", QJsonArray{8}}});

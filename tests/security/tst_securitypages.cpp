@@ -2,6 +2,7 @@
 // the kind lists, the target range and its reads, a silent target, the
 // trigger status, the schedules with their mode bytes, choices refused
 // while a read runs, and the target editor's writes.
+#include "BusWaits.h"
 #include "security/SecurityHarness.h"
 
 #include "core/widgets/ThreadCheckBox.h"
@@ -278,6 +279,9 @@ void TestSecurityPages::scheduleSave_data()
 
 void TestSecurityPages::scheduleSave()
 {
+    // The frames sent are counted: the answering device is waited for as on
+    // a real bus, so that a late answer never makes the tool send again.
+    voqtest::RealBusWaits waits;
     QFETCH(int, mode);
     QFETCH(int, row);
     QFETCH(QList<int>, ticks);
@@ -468,6 +472,9 @@ void TestSecurityPages::alarmReadsItsKind()
 
 void TestSecurityPages::editorWritesChangedRowsAndCopiesBack()
 {
+    // The writes are counted: the answering device is waited for as on a
+    // real bus, so that a late answer never makes the editor write again.
+    voqtest::RealBusWaits waits;
     setMemory({{"targets", QJsonObject{{"620/1/9/1", "0109010a0b0c01020304"}}}});
     SecurityAlarmDlg *page = open<SecurityAlarmDlg>();
     clickKind(8); // "FIRE ALARM"

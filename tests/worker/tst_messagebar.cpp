@@ -40,6 +40,18 @@ void TestMessageBar::messagesQueueWithTheirOwnLook()
     bar.setParent(&parent);
     parent.show();
 
+    // Each message's look is taken when it comes up: the short durations
+    // below may both run out between two looks of a busy test machine.
+    QList<QtMaterialSnackbar::Message> shown;
+    QList<bool> visibleWhenShown;
+    connect(&bar, &QtMaterialSnackbar::messageShown, &bar, [&](const QString &text) {
+        QVERIFY(bar.currentMessage());
+        QCOMPARE(bar.currentMessage()->text, text);
+        shown.append(*bar.currentMessage());
+        visibleWhenShown.append(bar.isVisible());
+    });
+    QSignalSpy hidden(&bar, &QtMaterialSnackbar::messageHidden);
+
     bar.setAutoHideDuration(30);
     bar.setBackgroundColor(Qt::red);
     bar.setCentered(true);
@@ -53,14 +65,21 @@ void TestMessageBar::messagesQueueWithTheirOwnLook()
     QCOMPARE(bar.currentMessage()->text, QStringLiteral("first"));
     QCOMPARE(bar.currentMessage()->background, QColor(Qt::red));
     QVERIFY(bar.currentMessage()->centered);
+    QCOMPARE(bar.currentMessage()->duration, 30);
     QCOMPARE(bar.pendingCount(), 1);
     QVERIFY(bar.isVisible());
 
-    QTRY_VERIFY(bar.currentMessage() && bar.currentMessage()->text == QStringLiteral("second"));
-    QCOMPARE(bar.currentMessage()->background, QColor(Qt::yellow));
-    QVERIFY(!bar.currentMessage()->centered);
-    QCOMPARE(bar.currentMessage()->duration, 40);
-    QTRY_VERIFY(!bar.currentMessage());
+    QTRY_COMPARE_WITH_TIMEOUT(hidden.count(), 2, 10000);
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.at(1).text, QStringLiteral("second"));
+    QCOMPARE(shown.at(1).background, QColor(Qt::yellow));
+    QVERIFY(!shown.at(1).centered);
+    QCOMPARE(shown.at(1).duration, 40);
+    QVERIFY(visibleWhenShown.at(1));
+    QCOMPARE(hidden.at(0).at(0).toString(), QStringLiteral("first"));
+    QCOMPARE(hidden.at(1).at(0).toString(), QStringLiteral("second"));
+    QVERIFY(!bar.currentMessage());
+    QCOMPARE(bar.pendingCount(), 0);
     QVERIFY(!bar.isVisible());
 }
 
